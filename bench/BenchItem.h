@@ -1,0 +1,51 @@
+// TBenchItem: what every item of both labs shares on top of the platform control: its kind and the queries
+// other items ask of it, the left-button move, the rest position, the start of drag-to-act with its focus
+// rectangle, being thrown into the waste bin, and the return message.
+#pragma once
+
+#include "ItemKind.h"
+
+#include "../platform/GraphicControl.h"
+
+class TBenchItem : public TGraphicControl {
+public:
+    explicit TBenchItem(TBench* owner) : TGraphicControl(owner) {}
+
+    virtual TItemKind Kind() const = 0;
+    // Pouring into it or from it (or, for the test tube, a rod standing in it).
+    virtual bool TakesPartInTransfer() const { return false; }
+    // A pycnometer or rod standing in a vessel.
+    virtual bool StandsInVessel() const { return false; }
+
+    int RestLeft = 0;
+    int RestTop = 0;
+    bool Moving() const { return FMoving; }
+
+protected:
+    // Left-button move: StartMove at the press, FollowPointer on every pointer move, FinishMove at the
+    // release (true when a move was under way and has now ended with its final step).
+    void StartMove(int x, int y);
+    void FollowPointer(int x, int y);
+    bool FinishMove(int x, int y);
+
+    void SaveRestPosition();
+    void GoToRestPosition();
+
+    // Right press: a pending drag and the focus rectangle around the item.
+    void StartActDrag();
+    void ToggleFocusRect();
+
+    // Dropped on the waste bin: ThrownAway(), the bin gets the return message and the item is destroyed;
+    // anywhere else the focus rectangle is erased.
+    void EndDrag(TGraphicControl* target, int x, int y) override;
+    // Before the item leaves the bench by the waste bin (the beaker takes its pycnometer and rod with it).
+    virtual void ThrownAway() {}
+
+    // WM_USER arrives here.
+    virtual void ReturnMessage() {}
+    std::intptr_t WndProc(unsigned msg, std::intptr_t wParam, std::intptr_t lParam) override;
+
+private:
+    bool FMoving = false;
+    TPoint FGrab;
+};

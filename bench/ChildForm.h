@@ -1,0 +1,48 @@
+// TChildForm: the lab window both labs share: the tool strip with its two buttons, the white scrolling
+// bench and the materials menu. Opens centred on the screen; the lab hands in what differs.
+#pragma once
+
+#include "LabSetup.h"
+
+#include <QWidget>
+
+class QMenu;
+class QToolButton;
+class TBench;
+class TBenchView;
+class TBenchItem;
+
+class TChildForm : public QWidget {
+public:
+    explicit TChildForm(TLabSetup setup, QWidget* parent = nullptr);
+    ~TChildForm() override;
+
+    TBench* Bench() const;
+    TBenchView* BenchView() const { return FBenchView; }
+    QMenu* SubstancesPopup() const { return FPopup; }
+    QToolButton* CleanButton() const { return FCleanSB; }
+    QToolButton* SubstancesButton() const { return FSubstancesSB; }
+    const TLabSetup& Setup() const { return FSetup; }
+
+    // The menu's actions, for tests and for the popup: creates entry i at (1, 1) of the visible bench.
+    TBenchItem* ChooseMenuEntry(int index);
+    // Stops the sound, destroys the bench with all on it, and builds a fresh one with a new waste bin.
+    void CleanBench();
+    // Opens the materials menu 2 pixels right of the tool strip and 2 below the top of its button.
+    void OpenMaterialsMenu();
+    QPoint MaterialsMenuPosition() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildBench();
+    void PlaceWasteBin();
+
+    TLabSetup FSetup;
+    TBenchView* FBenchView = nullptr;
+    QToolButton* FCleanSB = nullptr;
+    QToolButton* FSubstancesSB = nullptr;
+    QMenu* FPopup = nullptr;
+    bool FShownOnce = false;
+};

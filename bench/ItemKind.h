@@ -1,0 +1,27 @@
+// Every kind of bench item of both labs, so that shared items can tell partners apart without the labs'
+// headers.
+#pragma once
+
+enum class TItemKind {
+    WastesBox,
+    WaterBottle,
+    EthanolBottle,
+    NaClBox,
+    SugarBox,
+    IodineBox,
+    CuSO4Box,
+    ChalcBox,
+    Rod,
+    Glass250ml,
+    Cylinder100ml,
+    Balance,
+    Pycnometer,
+    Tube,
+    Cylinder10ml,
+};
+
+inline bool IsBottle(TItemKind k) { return k == TItemKind::WaterBottle || k == TItemKind::EthanolBottle; }
+inline bool IsBox(TItemKind k) {
+    return k == TItemKind::NaClBox || k == TItemKind::SugarBox || k == TItemKind::IodineBox ||
+           k == TItemKind::CuSO4Box || k == TItemKind::ChalcBox;
+}

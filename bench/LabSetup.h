@@ -1,0 +1,34 @@
+// TLabSetup: what makes a lab window one lab or the other: its title, sizes, waste bin and materials menu.
+#pragma once
+
+#include "LabNaming.h"
+#include "WastesBox.h"
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class TBench;
+class TBenchItem;
+
+struct TMenuEntry {
+    QString Name;     // component name, "CMGlass250ml"
+    QString Caption;  // "Ποτήρι 250 ml"
+    QString Icon;     // resource name of its 16 by 16 picture
+    // Creates the item on the bench and fills in its material; empty while the item is not built yet
+    // (the entry is then shown disabled).
+    std::function<TBenchItem*(TBench*)> Create;
+    bool SeparatorAfter = false;
+};
+
+struct TLabSetup {
+    TLab Lab = TLab::Solutions;
+    QString Title;            // window caption and application title
+    QSize OuterSize;          // the window with its frame
+    int StripWidth = 36;      // the tool strip on the left
+    QString BinPicture;       // "WASTEBOX7"
+    TBinRules BinRules;
+    std::vector<TMenuEntry> Menu;
+};

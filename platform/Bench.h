@@ -1,0 +1,94 @@
+// TBench: the white bench of a lab window. It owns its controls, keeps their stacking order, hit-tests,
+// routes the mouse with capture during a left-button move, and runs the drag-and-drop contract as a
+// state machine that needs no window. Coordinates are the bench's content coordinates.
+#pragma once
+
+#include "Types.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TGraphicControl;
+
+class TBench {
+public:
+    TBench();
+    ~TBench();  // destroys every control still on the bench
+    TBench(const TBench&) = delete;
+    TBench& operator=(const TBench&) = delete;
+
+    // Back to front: the last is drawn last and hit first.
+    const std::vector<TGraphicControl*>& Controls() const { return FControls; }
+    // Topmost control whose rectangle holds the point, or none (the bench itself).
+    TGraphicControl* ControlAt(TPoint p) const;
+
+    // The visible part of the bench: its size and where its top-left corner lies in content coordinates.
+    int ClientWidth() const { return FClientWidth; }
+    int ClientHeight() const { return FClientHeight; }
+    void SetClientSize(int width, int height);
+    TPoint VisibleOrigin() const { return FVisibleOrigin; }
+    void SetVisibleOrigin(TPoint origin) { FVisibleOrigin = origin; }
+    // Content size: the visible size grown to take in every control's right and bottom edge.
+    int ExtentWidth() const;
+    int ExtentHeight() const;
+
+    // Input, as the window (or a test) delivers it.
+    void MousePress(TMouseButton button, TPoint p, bool doubleClick = false);
+    void MouseMove(TPoint p);
+    void MouseRelease(TMouseButton button, TPoint p);
+    void CancelKey();    // Escape
+    void CaptureLost();  // the window lost the mouse
+    bool ButtonHeld(TMouseButton button) const;
+
+    // Called by TGraphicControl::BeginDrag.
+    void BeginDrag(TGraphicControl* source);
+    bool Dragging() const { return FDrag.Phase != DragPhase::Idle; }
+    bool DragActive() const { return FDrag.Phase == DragPhase::Active; }
+    TGraphicControl* DragSource() const { return FDrag.Source; }
+    // The pointer shape the bench shows now: the answer to the last drag-over call while a drag is active.
+    TCursor CurrentCursor() const;
+
+    // Takes the control off the bench at once (no longer drawn, hit or routed to) and frees it when the
+    // event in progress is over; safe inside the control's own handlers.
+    void Destroy(TGraphicControl* control);
+    void FlushDestroyed();
+
+    // Focus rectangles shown over the controls, in content coordinates.
+    const std::vector<TRect>& FocusRects() const { return FFocusRects; }
+
+    // Told when part of the bench must be shown again, and when the content size may have changed.
+    std::function<void(const TRect&)> OnInvalidate;
+    std::function<void()> OnExtentChanged;
+
+private:
+    friend class TGraphicControl;
+    void Add(TGraphicControl* control);
+    void Remove(TGraphicControl* control);
+    void Restack(TGraphicControl* control, bool toFront);
+    void ToggleFocusRect(const TRect& r);
+    void Invalidate(const TRect& r);
+    void ExtentMayHaveChanged();
+
+    enum class DragPhase { Idle, Pending, Active };
+    struct DragState {
+        DragPhase Phase = DragPhase::Idle;
+        TGraphicControl* Source = nullptr;
+        TGraphicControl* Target = nullptr;
+        TPoint PressPoint;
+        bool Accepted = false;
+    };
+    void DragMove(TPoint p);
+    void FinishDrag(TPoint p, bool drop);
+
+    std::vector<TGraphicControl*> FControls;
+    std::vector<std::unique_ptr<TGraphicControl>> FDestroyed;
+    std::vector<TRect> FFocusRects;
+    TGraphicControl* FCapture = nullptr;  // receives the mouse while the left button is held
+    bool FHeld[3] = {false, false, false};
+    TPoint FPointer;
+    DragState FDrag;
+    int FClientWidth = 0;
+    int FClientHeight = 0;
+    TPoint FVisibleOrigin;
+};

@@ -1,0 +1,71 @@
+// TCanvas: drawing onto a QImage with the pen, brush and pixel rules the item drawings were written for.
+#pragma once
+
+#include "Color.h"
+#include "Types.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class TBitmap;
+
+struct TPen {
+    TColor Color = clBlack;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+class TCanvas {
+public:
+    explicit TCanvas(QImage* target = nullptr) : FTarget(target) {}
+
+    TPen Pen;
+    TBrush Brush;
+
+    // Lines: from the pen position towards (x, y), the end point itself left out, one pixel wide.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    TPoint PenPos() const { return FPenPos; }
+
+    // Fills right and bottom exclusive with the brush colour.
+    void FillRect(const TRect& r);
+    // Brush-filled rectangle with a pen outline, right and bottom exclusive.
+    void Rectangle(int left, int top, int right, int bottom);
+    // Brush-filled polygon, outlined with the pen; the outline closes on the first point.
+    void Polygon(const std::vector<TPoint>& points);
+    void Polygon(std::initializer_list<TPoint> points) { Polygon(std::vector<TPoint>(points)); }
+
+    TColor Pixel(int x, int y) const;  // clWhite outside the image or on a transparent pixel
+    void SetPixel(int x, int y, TColor c);
+
+    // Draws a bitmap with its top-left corner at (x, y); a transparent bitmap leaves out its key colour.
+    void Draw(int x, int y, const TBitmap& bitmap);
+    // Copies a rectangle of another canvas opaquely, without stretching when the sizes agree.
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    void TextOut(int x, int y, const QString& text);
+
+    // A dotted focus rectangle; drawing the same rectangle again erases it. On an item's canvas this is an
+    // overlay of the bench, never pixels of the item.
+    void DrawFocusRect(const TRect& r);
+
+    QImage* Target() const { return FTarget; }
+    void SetTarget(QImage* target) { FTarget = target; }
+
+    // Told after every drawing operation, with the rectangle it touched (the bench repaints that part).
+    std::function<void(const TRect&)> OnChange;
+    // Told by DrawFocusRect; without it the canvas toggles nothing.
+    std::function<void(const TRect&)> OnFocusRect;
+
+private:
+    void Changed(const TRect& r) const;
+    void Plot(int x, int y, TColor c);
+
+    QImage* FTarget;
+    TPoint FPenPos;
+};

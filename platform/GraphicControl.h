@@ -1,0 +1,88 @@
+// TGraphicControl: a windowless item on a bench, with bounds, stacking, hint, cursor, a retained drawing
+// surface and the virtual mouse, drag-and-drop and message handlers the bench calls.
+#pragma once
+
+#include "Canvas.h"
+#include "Types.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+class TBench;
+
+class TGraphicControl {
+public:
+    // The bench is owner and parent: the new control stands on top of every control already there.
+    explicit TGraphicControl(TBench* owner);
+    virtual ~TGraphicControl();
+    TGraphicControl(const TGraphicControl&) = delete;
+    TGraphicControl& operator=(const TGraphicControl&) = delete;
+
+    TBench* Bench() const { return FBench; }
+
+    int Left() const { return FBounds.Left; }
+    int Top() const { return FBounds.Top; }
+    int Width() const { return FBounds.Width(); }
+    int Height() const { return FBounds.Height(); }
+    TRect BoundsRect() const { return FBounds; }
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+    // A change of size gives a fresh surface, which is painted again before it is next shown.
+    void SetBounds(int left, int top, int width, int height);
+
+    void BringToFront();
+    void SendToBack();
+
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& hint) { FHint = hint; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool show) { FShowHint = show; }
+
+    TCursor Cursor = TCursor::crDefault;
+
+    // Draws straight onto the retained surface: what is drawn is what the bench shows.
+    TCanvas Canvas;
+    // The surface, painted first if it is not up to date.
+    const QImage& Surface();
+    // Asks for Paint() before the surface is next shown; Repaint() runs it now. Both start from a
+    // transparent surface.
+    void Invalidate();
+    void Repaint();
+
+    // A synchronous message: the handler runs before Perform returns.
+    std::intptr_t Perform(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
+
+    // Starts a pending drag of this control (see TBench); meant for a right-button press handler.
+    void BeginDrag();
+    bool Dragging() const;
+
+protected:
+    friend class TBench;
+
+    virtual void Paint() {}
+    // Pointer coordinates are relative to the control.
+    virtual void MouseDown(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
+    virtual void MouseMove(TShiftState, int /*x*/, int /*y*/) {}
+    virtual void MouseUp(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
+    virtual void DblClick() {}
+    // Target role: answer whether the source would be taken. Controls without a handler refuse.
+    virtual bool DragOver(TGraphicControl* /*source*/, int /*x*/, int /*y*/, TDragState) { return false; }
+    virtual void DragDrop(TGraphicControl* /*source*/, int /*x*/, int /*y*/) {}
+    // Source role, at the end of its own drag: the target that took it, or none.
+    virtual void EndDrag(TGraphicControl* /*target*/, int /*x*/, int /*y*/) {}
+    virtual std::intptr_t WndProc(unsigned /*msg*/, std::intptr_t /*wParam*/, std::intptr_t /*lParam*/) { return 0; }
+
+private:
+    void Changed(const TRect& local);
+
+    TBench* FBench;
+    TRect FBounds;
+    QString FHint;
+    bool FShowHint = false;
+    QImage FSurface;
+    bool FSurfaceValid = false;
+};

@@ -1,0 +1,45 @@
+// Timers come from one service: Qt timers in the programs, a manual clock in tests and benchmarks.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class TTimer {
+public:
+    virtual ~TTimer() = default;
+    virtual int Interval() const = 0;
+};
+
+class TTimerService {
+public:
+    virtual ~TTimerService() = default;
+    // A running timer that calls onTimer every intervalMs until it is destroyed; none when the service
+    // refuses one. The callback may destroy its own timer.
+    virtual std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTimer) = 0;
+};
+
+// The service in force; Qt timers unless another one was set.
+TTimerService& Timers();
+// Sets the service in force (none: back to Qt timers). The caller keeps ownership.
+void SetTimerService(TTimerService* service);
+
+// A clock that only moves when told: due timers fire in time order, those due at the same moment in the
+// order they were created. It can also refuse to create timers.
+class TManualClock : public TTimerService {
+public:
+    TManualClock();
+    ~TManualClock() override;
+    std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTimer) override;
+
+    void Advance(int ms);
+    long long Now() const { return FNow; }
+    int RunningTimers() const;
+    bool RefuseTimers = false;
+
+private:
+    struct Entry;
+    class Timer;
+    long long FNow = 0;
+    unsigned long long FNextId = 0;
+    std::shared_ptr<std::vector<std::shared_ptr<Entry>>> FEntries;
+};

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the labs need to build, run and be tested, when any is missing.
+# Run as root it calls apt-get itself; otherwise it prints the command to run and fails.
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+          libgl-dev fonts-dejavu-core)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+((${#missing[@]} == 0)) && exit 0
+
+if [[ $(id -u) == 0 ]]; then
+    echo "Installing: ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+else
+    echo "These packages are missing. Install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    exit 1
+fi
