@@ -15,8 +15,7 @@ class TBenchItem;
 
 struct TMenuEntry {
     QString Name;     // component name, "CMGlass250ml"
-    QString Caption;  // "Ποτήρι 250 ml"
-    QString Icon;     // resource name of its 16 by 16 picture
+    QString Caption;  // "Ποτήρι 250 ml"; its 16 by 16 picture is the resource "Menu_" + Name
     // Creates the item on the bench and fills in its material; empty while the item is not built yet
     // (the entry is then shown disabled).
     std::function<TBenchItem*(TBench*)> Create;

@@ -1,0 +1,78 @@
+// The waste bin: its acceptance tables, the lid animation and its left-button move.
+#include "WastesBox.h"
+
+TBinRules SolutionsBinRules() {
+    return {
+        {TItemKind::WaterBottle, TBinRule::WhenFree},   {TItemKind::EthanolBottle, TBinRule::WhenFree},
+        {TItemKind::NaClBox, TBinRule::WhenFree},       {TItemKind::SugarBox, TBinRule::WhenFree},
+        {TItemKind::Glass250ml, TBinRule::WhenFree},    {TItemKind::Cylinder100ml, TBinRule::WhenFree},
+        {TItemKind::Pycnometer, TBinRule::WhenNotInVessel}, {TItemKind::Balance, TBinRule::Always},
+        {TItemKind::Rod, TBinRule::Always},
+    };
+}
+
+TBinRules DissolvingBinRules() {
+    return {
+        {TItemKind::NaClBox, TBinRule::WhenFree},       {TItemKind::SugarBox, TBinRule::WhenFree},
+        {TItemKind::IodineBox, TBinRule::WhenFree},     {TItemKind::CuSO4Box, TBinRule::WhenFree},
+        {TItemKind::ChalcBox, TBinRule::WhenFree},      {TItemKind::WaterBottle, TBinRule::WhenFree},
+        {TItemKind::EthanolBottle, TBinRule::WhenFree}, {TItemKind::Cylinder10ml, TBinRule::WhenFree},
+        {TItemKind::Tube, TBinRule::WhenFree},          {TItemKind::Rod, TBinRule::WhenNotInVessel},
+    };
+}
+
+TWastesBox::TWastesBox(TBench* owner, const QString& pictureName, TBinRules rules)
+    : TBenchItem(owner),
+      FPictures(*this, {pictureName, QString(), QStringLiteral("WasteBox image not loaded"), false, true}),
+      FRules(std::move(rules)) {
+    FPictures.Load(false);
+    SetHint(QStringLiteral("Κάδος απορριμάτων"));
+    SetShowHint(true);
+}
+
+bool TWastesBox::Accepts(const TGraphicControl* source) const {
+    const auto* item = dynamic_cast<const TBenchItem*>(source);
+    if (!item || item == this) return false;
+    const auto rule = FRules.find(item->Kind());
+    if (rule == FRules.end()) return false;
+    switch (rule->second) {
+    case TBinRule::Always: return true;
+    case TBinRule::WhenFree: return !item->TakesPartInTransfer();
+    case TBinRule::WhenNotInVessel: return !item->StandsInVessel();
+    }
+    return false;
+}
+
+void TWastesBox::Paint() {
+    if (FPictures.Loaded())
+        Canvas.Draw(0, 0, FPictures.Picture());
+    else
+        FPictures.PaintMissing();
+}
+
+// The two halves of the picture are copied whole, without transparency, as the lid moves.
+void TWastesBox::ShowLid(bool open) {
+    FLidOpen = open;
+    if (!FPictures.Loaded()) return;
+    const int half = Width();
+    Canvas.CopyRect(Rect(0, 0, half, Height()), FPictures.Picture().Canvas,
+                    Rect(open ? half : 0, 0, open ? 2 * half : half, Height()));
+}
+
+bool TWastesBox::DragOver(TGraphicControl* source, int, int, TDragState state) {
+    if (!Accepts(source)) return false;
+    ShowLid(true);
+    if (state == TDragState::dsDragLeave) ShowLid(false);
+    return true;
+}
+
+void TWastesBox::DragDrop(TGraphicControl*, int, int) { ShowLid(false); }
+
+void TWastesBox::MouseDown(TMouseButton button, TShiftState, int x, int y) {
+    if (button == TMouseButton::mbLeft) StartMove(x, y);
+}
+
+void TWastesBox::MouseMove(TShiftState, int x, int y) { FollowPointer(x, y); }
+
+// Unlike the other items, the bin ends its move on the release of any button.
+void TWastesBox::MouseUp(TMouseButton, TShiftState, int x, int y) { FinishMove(x, y); }

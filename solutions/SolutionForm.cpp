@@ -1,0 +1,24 @@
+// The solutions lab's title, sizes, waste bin and materials menu.
+#include "SolutionForm.h"
+
+TLabSetup SolutionLabSetup() {
+    TLabSetup setup;
+    setup.Lab = TLab::Solutions;
+    setup.Title = QStringLiteral("Διαλύματα");
+    setup.OuterSize = QSize(580, 373);
+    setup.StripWidth = 36;
+    setup.BinPicture = QStringLiteral("WASTEBOX7");
+    setup.BinRules = SolutionsBinRules();
+    setup.Menu = {
+        {QStringLiteral("CMGlass250ml"), QStringLiteral("Ποτήρι 250 ml"), {}},
+        {QStringLiteral("CMCylinder"), QStringLiteral("Ογκομετρικός κύλινδρος 100 ml"), {}},
+        {QStringLiteral("CMBalance"), QStringLiteral("Ηλεκτρονικός ζυγός"), {}},
+        {QStringLiteral("CMPycnometer"), QStringLiteral("Ηλεκτρονικό πυκνόμετρο"), {}},
+        {QStringLiteral("CMRod"), QStringLiteral("Γυάλινη ράβδος"), {}, true},
+        {QStringLiteral("CMWater"), QStringLiteral("Νερό"), {}},
+        {QStringLiteral("CMAlcohol"), QStringLiteral("Οινόπνευμα"), {}},
+        {QStringLiteral("CMSugar"), QStringLiteral("Ζάχαρη"), {}},
+        {QStringLiteral("CMSalt"), QStringLiteral("Αλάτι"), {}},
+    };
+    return setup;
+}
