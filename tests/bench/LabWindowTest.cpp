@@ -1,0 +1,195 @@
+// The lab windows: what a new window shows, its materials menu, clearing the bench, and real mouse
+// events reaching the bench.
+#include "../../bench/BenchItem.h"
+#include "../../bench/WastesBox.h"
+#include "../../dissolving/MiscibilityForm.h"
+#include "../../platform/Bench.h"
+#include "../../platform/BenchView.h"
+#include "../../platform/GraphicControl.h"
+#include "../../platform/Messages.h"
+#include "../../platform/Sound.h"
+#include "../../platform/Timers.h"
+#include "../../solutions/SolutionForm.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class LabWindowTest : public QObject {
+    Q_OBJECT
+
+    TSoundRecorder sound;
+    TMessageRecorder messages;
+    TManualClock clock;
+
+    std::unique_ptr<TChildForm> Open(bool solutions) {
+        SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
+        std::unique_ptr<TChildForm> form;
+        if (solutions)
+            form = std::make_unique<TSolutionForm>();
+        else
+            form = std::make_unique<TMiscibilityForm>();
+        form->show();
+        return form;
+    }
+
+    static TWastesBox* OnlyBin(TBench* bench) {
+        if (bench->Controls().size() != 1) return nullptr;
+        return dynamic_cast<TWastesBox*>(bench->Controls().front());
+    }
+
+    static void ExpectBinInBottomRight(TBench* bench) {
+        TWastesBox* bin = OnlyBin(bench);
+        QVERIFY(bin);
+        QCOMPARE(bin->Width(), 100);
+        QCOMPARE(bin->Height(), 120);
+        QCOMPARE(bin->Left(), bench->ClientWidth() - 100);
+        QCOMPARE(bin->Top(), bench->ClientHeight() - 120);
+    }
+
+private slots:
+    void init() {
+        SetSoundService(&sound);
+        SetMessageService(&messages);
+        SetTimerService(&clock);
+        sound = TSoundRecorder();
+        messages.Shown.clear();
+    }
+    void cleanup() {
+        SetSoundService(nullptr);
+        SetMessageService(nullptr);
+        SetTimerService(nullptr);
+    }
+
+    void window_data() {
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<int>("strip");
+        QTest::addRow("solutions") << true << QStringLiteral("Διαλύματα") << QSize(580, 373) << 36;
+        QTest::addRow("dissolving") << false << QStringLiteral("Διαλυτότητα ουσιών") << QSize(544, 375) << 37;
+    }
+    void window() {
+        QFETCH(bool, solutions);
+        QFETCH(QString, title);
+        QFETCH(QSize, outer);
+        QFETCH(int, strip);
+        auto form = Open(solutions);
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(form->frameGeometry().size(), outer);
+        QCOMPARE(form->CleanButton()->geometry(), QRect(1, 1, 34, 34));
+        QCOMPARE(form->SubstancesButton()->geometry(), QRect(1, 37, 34, 34));
+        QCOMPARE(form->CleanButton()->toolTip(), QStringLiteral("Καθάρισμα εργαστηρίου"));
+        QCOMPARE(form->SubstancesButton()->toolTip(), QStringLiteral("Υλικά εργαστηρίου"));
+        QVERIFY(!form->CleanButton()->icon().isNull());
+        QVERIFY(!form->SubstancesButton()->icon().isNull());
+        QCOMPARE(form->BenchView()->geometry().left(), strip);
+        QCOMPARE(form->BenchView()->width(), outer.width() - strip);
+        ExpectBinInBottomRight(form->Bench());
+        QCOMPARE(form->Bench()->Controls().front()->Hint(), QStringLiteral("Κάδος απορριμάτων"));
+        QVERIFY(messages.Shown.isEmpty());
+        QCOMPARE(form->MaterialsMenuPosition(), form->mapToGlobal(QPoint(strip + 2, 39)));
+    }
+
+    void menuListsEveryEntryInOrderWithItsPicture_data() {
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addRow("solutions") << true
+                                   << QStringList{"Ποτήρι 250 ml", "Ογκομετρικός κύλινδρος 100 ml",
+                                                  "Ηλεκτρονικός ζυγός", "Ηλεκτρονικό πυκνόμετρο", "Γυάλινη ράβδος",
+                                                  "", "Νερό", "Οινόπνευμα", "Ζάχαρη", "Αλάτι"};
+        QTest::addRow("dissolving") << false
+                                    << QStringList{"Δοκιμαστικός σωλήνας", "Ογκομετρικός κύλινδρος 10ml",
+                                                   "Ράβδος ανάδευσης", "", "Νερό", "Αιθανόλη (οινόπνευμα)",
+                                                   "Χλωριούχο νάτριο (αλάτι)", "Ζάχαρη", "Ιώδιο",
+                                                   "Θειικός χαλκός (γαλαζόπετρα)", "Θρυμματισμένη κιμωλία"};
+    }
+    void menuListsEveryEntryInOrderWithItsPicture() {
+        QFETCH(bool, solutions);
+        QFETCH(QStringList, captions);
+        auto form = Open(solutions);
+        const QList<QAction*> actions = form->SubstancesPopup()->actions();
+        QCOMPARE(actions.size(), captions.size());
+        for (int i = 0; i < actions.size(); ++i) {
+            if (captions[i].isEmpty()) {
+                QVERIFY(actions[i]->isSeparator());
+                continue;
+            }
+            QCOMPARE(actions[i]->text(), captions[i]);
+            QVERIFY2(!actions[i]->icon().isNull(), qPrintable(captions[i]));
+            QCOMPARE(actions[i]->icon().availableSizes().value(0), QSize(16, 16));
+        }
+    }
+
+    // Every enabled entry puts its item at the visible top left corner, on top of the others, also when
+    // the bench is scrolled.
+    void enabledEntriesPutTheirItemAtTheTopLeft() {
+        for (bool solutions : {true, false}) {
+            auto form = Open(solutions);
+            TBench* bench = form->Bench();
+            int created = 0;
+            for (int i = 0; i < static_cast<int>(form->Setup().Menu.size()); ++i) {
+                if (!form->Setup().Menu[static_cast<std::size_t>(i)].Create) continue;
+                TBenchItem* item = form->ChooseMenuEntry(i);
+                QVERIFY(item);
+                ++created;
+                QCOMPARE(item->Left(), bench->VisibleOrigin().x + 1);
+                QCOMPARE(item->Top(), bench->VisibleOrigin().y + 1);
+                QCOMPARE(bench->Controls().back(), item);
+            }
+            QCOMPARE(static_cast<int>(bench->Controls().size()), created + 1);
+        }
+    }
+
+    void cleaningGivesAFreshBenchWithOneBin() {
+        auto form = Open(true);
+        TBench* first = form->Bench();
+        TWastesBox* bin = OnlyBin(first);
+        QVERIFY(bin);
+        bin->SetBounds(10, 10, bin->Width(), bin->Height());
+        PlaySound("pourliq.wav");
+        form->CleanButton()->click();
+        QVERIFY(form->Bench() != nullptr);
+        QCOMPARE(sound.Playing, QString());
+        ExpectBinInBottomRight(form->Bench());
+    }
+
+    // The bin stays where it was put when the window grows; the next clean uses the new corner.
+    void enlargingTheWindowMovesOnlyTheNextBin() {
+        auto form = Open(true);
+        const TRect before = form->Bench()->Controls().front()->BoundsRect();
+        form->resize(form->width() + 120, form->height() + 80);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->Bench()->Controls().front()->BoundsRect(), before);
+        form->CleanBench();
+        ExpectBinInBottomRight(form->Bench());
+        QCOMPARE(form->Bench()->Controls().front()->Left(), before.Left + 120);
+    }
+
+    // Real Qt mouse events: the left button moves the bin; the bench's scroll range grows with it.
+    void realMouseEventsMoveTheBinAndTheBenchScrolls() {
+        auto form = Open(true);
+        TBench* bench = form->Bench();
+        TGraphicControl* bin = bench->Controls().front();
+        QWidget* surface = form->BenchView()->Surface();
+        const QPoint grab(bin->Left() + 50, bin->Top() + 60);
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, grab);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(150, 90)),
+                         surface->mapToGlobal(QPointF(grab + QPoint(150, 90))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, grab + QPoint(150, 90));
+        QCOMPARE(bin->Left(), bench->ClientWidth() - 100 + 150);
+        QCOMPARE(bin->Top(), bench->ClientHeight() - 120 + 90);
+        QVERIFY(bench->ExtentWidth() >= bin->Left() + 100);
+        QVERIFY(bench->ExtentHeight() >= bin->Top() + 120);
+        QCoreApplication::processEvents();
+        QVERIFY(surface->width() >= bin->Left() + 100);
+    }
+};
+
+QTEST_MAIN(LabWindowTest)
+#include "LabWindowTest.moc"
