@@ -1,6 +1,8 @@
 // The dissolving lab's title, sizes, waste bin and materials menu.
 #include "MiscibilityForm.h"
 
+#include "../bench/Reagents.h"
+
 TLabSetup MiscibilityLabSetup() {
     TLabSetup setup;
     setup.Lab = TLab::Dissolving;
@@ -13,13 +15,13 @@ TLabSetup MiscibilityLabSetup() {
         {QStringLiteral("CMTube"), QStringLiteral("Δοκιμαστικός σωλήνας"), {}},
         {QStringLiteral("CMCylinder10ml"), QStringLiteral("Ογκομετρικός κύλινδρος 10ml"), {}},
         {QStringLiteral("CMRod"), QStringLiteral("Ράβδος ανάδευσης"), {}, true},
-        {QStringLiteral("CMWater"), QStringLiteral("Νερό"), {}},
-        {QStringLiteral("CMEthanol"), QStringLiteral("Αιθανόλη (οινόπνευμα)"), {}},
-        {QStringLiteral("CMNaCl"), QStringLiteral("Χλωριούχο νάτριο (αλάτι)"), {}},
-        {QStringLiteral("CMSugar"), QStringLiteral("Ζάχαρη"), {}},
-        {QStringLiteral("CMIodine"), QStringLiteral("Ιώδιο"), {}},
-        {QStringLiteral("CMCuSO4"), QStringLiteral("Θειικός χαλκός (γαλαζόπετρα)"), {}},
-        {QStringLiteral("CMChalc"), QStringLiteral("Θρυμματισμένη κιμωλία"), {}},
+        {QStringLiteral("CMWater"), QStringLiteral("Νερό"), NewWaterBottle},
+        {QStringLiteral("CMEthanol"), QStringLiteral("Αιθανόλη (οινόπνευμα)"), NewEthanolBottle},
+        {QStringLiteral("CMNaCl"), QStringLiteral("Χλωριούχο νάτριο (αλάτι)"), NewNaClBox},
+        {QStringLiteral("CMSugar"), QStringLiteral("Ζάχαρη"), NewSugarBox},
+        {QStringLiteral("CMIodine"), QStringLiteral("Ιώδιο"), NewIodineBox},
+        {QStringLiteral("CMCuSO4"), QStringLiteral("Θειικός χαλκός (γαλαζόπετρα)"), NewCuSO4Box},
+        {QStringLiteral("CMChalc"), QStringLiteral("Θρυμματισμένη κιμωλία"), NewChalcBox},
     };
     return setup;
 }

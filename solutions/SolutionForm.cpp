@@ -1,6 +1,8 @@
 // The solutions lab's title, sizes, waste bin and materials menu.
 #include "SolutionForm.h"
 
+#include "../bench/Reagents.h"
+
 TLabSetup SolutionLabSetup() {
     TLabSetup setup;
     setup.Lab = TLab::Solutions;
@@ -15,10 +17,10 @@ TLabSetup SolutionLabSetup() {
         {QStringLiteral("CMBalance"), QStringLiteral("Ηλεκτρονικός ζυγός"), {}},
         {QStringLiteral("CMPycnometer"), QStringLiteral("Ηλεκτρονικό πυκνόμετρο"), {}},
         {QStringLiteral("CMRod"), QStringLiteral("Γυάλινη ράβδος"), {}, true},
-        {QStringLiteral("CMWater"), QStringLiteral("Νερό"), {}},
-        {QStringLiteral("CMAlcohol"), QStringLiteral("Οινόπνευμα"), {}},
-        {QStringLiteral("CMSugar"), QStringLiteral("Ζάχαρη"), {}},
-        {QStringLiteral("CMSalt"), QStringLiteral("Αλάτι"), {}},
+        {QStringLiteral("CMWater"), QStringLiteral("Νερό"), NewWaterBottle},
+        {QStringLiteral("CMAlcohol"), QStringLiteral("Οινόπνευμα"), NewEthanolBottle},
+        {QStringLiteral("CMSugar"), QStringLiteral("Ζάχαρη"), NewSugarBox},
+        {QStringLiteral("CMSalt"), QStringLiteral("Αλάτι"), NewNaClBox},
     };
     return setup;
 }

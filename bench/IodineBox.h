@@ -1,0 +1,16 @@
+// TIodineBox: the box of iodine, a dissolving lab reagent.
+#pragma once
+
+#include "ReagentBox.h"
+
+#include "LabNaming.h"
+
+class TIodineBox : public TReagentBox {
+public:
+    explicit TIodineBox(TBench* owner)
+        : TReagentBox(owner, {ItemPictureName(QStringLiteral("IodineBox_Up")),
+                              ItemPictureName(QStringLiteral("IodineBox_Down")), QStringLiteral("Ιώδιο"),
+                              QStringLiteral("Iodine box image not loaded")}) {}
+
+    TItemKind Kind() const override { return TItemKind::IodineBox; }
+};

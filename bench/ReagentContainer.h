@@ -1,0 +1,67 @@
+// TReagentContainer: what every reagent bottle and box shares: the amount left, the rest and working
+// pictures, the pouring stream's frame, the vessel taking from it, its material, the mouse and the
+// return message. Bottles and boxes add only their drawing; each member class its names and kind.
+#pragma once
+
+#include "BenchItem.h"
+#include "ItemPictures.h"
+#include "Matterial.h"
+
+#include <QString>
+
+class TReagentContainer : public TBenchItem {
+public:
+    // What tells one member class from another, beside its kind.
+    struct TLooks {
+        QString RestPicture;    // full resource name, "WaterBottle_Up7"
+        QString WorkingPicture; // "WaterBottle_Down7"
+        QString Hint;           // "Νερό"
+        QString FailureMessage; // "Water bottle image not loaded"
+    };
+
+    TReagentContainer(TBench* owner, const TLooks& looks, long double fullAmount);
+
+    // Millilitres left; lowered only by the vessel taking from it. The setter redraws only on a change,
+    // and in every case shows the tooltip exactly while something is left.
+    long double Amount() const { return FAmount; }
+    void SetAmount(long double value);
+
+    // 0 upright (rest picture), 1 tipped over a vessel (working picture); 1 makes the item busy.
+    int Working() const { return FWorking; }
+    void SetWorking(int flag);
+    bool Busy() const { return FWorking == 1; }
+
+    // Which of the two stream pictures the next working frame shows, 1 or 2.
+    int StreamFrame() const { return FStreamFrame; }
+
+    // The vessel taking from it; none while it is free.
+    TBenchItem* PourTarget() const { return FPourTarget; }
+    void SetPourTarget(TBenchItem* vessel) { FPourTarget = vessel; }
+    bool TakesPartInTransfer() const override { return FPourTarget != nullptr; }
+
+    // Filled in by the menu entry that creates it, never changed afterwards; only Color is drawn.
+    TMatterial Material;
+
+    // Composes the frame and puts it on the item, or the plain box when a picture is missing.
+    void Redraw();
+    bool PicturesLoaded() const { return FPictures.Loaded(); }
+
+protected:
+    // The contents of one frame onto a white canvas of the current picture's size.
+    virtual void DrawContents(TCanvas& canvas, bool working, int streamFrame) = 0;
+
+    void Paint() override { Redraw(); }
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    // Nothing can be dropped on a reagent container.
+    bool DragOver(TGraphicControl*, int, int, TDragState) override { return false; }
+    void ReturnMessage() override;
+
+private:
+    TItemPictures FPictures;
+    long double FAmount;
+    int FWorking = 0;
+    int FStreamFrame = 1;
+    TBenchItem* FPourTarget = nullptr;
+};

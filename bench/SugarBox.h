@@ -1,0 +1,16 @@
+// TSugarBox: the box of sugar.
+#pragma once
+
+#include "ReagentBox.h"
+
+#include "LabNaming.h"
+
+class TSugarBox : public TReagentBox {
+public:
+    explicit TSugarBox(TBench* owner)
+        : TReagentBox(owner, {ItemPictureName(QStringLiteral("SugarBox_Up")),
+                              ItemPictureName(QStringLiteral("SugarBox_Down")), QStringLiteral("Ζάχαρη"),
+                              QStringLiteral("Sugar box image not loaded")}) {}
+
+    TItemKind Kind() const override { return TItemKind::SugarBox; }
+};
