@@ -1,0 +1,465 @@
+// Reagent bottles and boxes on a bench: what each menu entry creates, the setters and their redraws, the
+// switch between pictures, the missing-picture path, the mouse, the return message, and the waste bin.
+#include "../../bench/LabNaming.h"
+#include "../../bench/ReagentContainer.h"
+#include "../../bench/WastesBox.h"
+#include "../../dissolving/MiscibilityForm.h"
+#include "../../platform/Bench.h"
+#include "../../platform/Messages.h"
+#include "../../platform/Pictures.h"
+#include "../../solutions/SolutionForm.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TItemKind)
+Q_DECLARE_METATYPE(TLab)
+
+namespace {
+
+// Creates what the lab's menu entry of that name creates, as the lab window would.
+TReagentContainer* Choose(TBench& bench, TLab lab, const QString& entryName) {
+    SetCurrentLab(lab);
+    const TLabSetup setup = lab == TLab::Solutions ? SolutionLabSetup() : MiscibilityLabSetup();
+    for (const TMenuEntry& entry : setup.Menu) {
+        if (entry.Name != entryName) continue;
+        if (!entry.Create) return nullptr;
+        TBenchItem* item = entry.Create(&bench);
+        item->SetBounds(1, 1, item->Width(), item->Height());
+        return dynamic_cast<TReagentContainer*>(item);
+    }
+    return nullptr;
+}
+
+// Whatever a reagent pours into; only its address matters here.
+class TVesselStandIn : public TBenchItem {
+public:
+    using TBenchItem::TBenchItem;
+    TItemKind Kind() const override { return TItemKind::Glass250ml; }
+};
+
+TPoint Centre(const TGraphicControl* c) {
+    return {c->Left() + c->Width() / 2, c->Top() + c->Height() / 2};
+}
+
+// Right-drags the source to the point past the drag threshold and, unless told otherwise, lets go there.
+void RightDrag(TBench& bench, TGraphicControl* source, TPoint to, bool release = true) {
+    const TPoint from = Centre(source);
+    bench.MousePress(TMouseButton::mbRight, from);
+    bench.MouseMove({from.x + 6, from.y});
+    bench.MouseMove(to);
+    if (release) {
+        bench.MouseRelease(TMouseButton::mbRight, to);
+        bench.FlushDestroyed();
+    }
+}
+
+bool OnBench(const TBench& bench, const TGraphicControl* item) {
+    const auto& controls = bench.Controls();
+    return std::find(controls.begin(), controls.end(), item) != controls.end();
+}
+
+TColor SurfacePixel(TGraphicControl* item, int x, int y) {
+    const QRgb rgb = item->Surface().pixel(x, y);
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+} // namespace
+
+class ReagentItemTest : public QObject {
+    Q_OBJECT
+
+    TMessageRecorder messages;
+
+    // Every reagent entry of both labs; rows name the lab and the entry.
+    static void AddEveryEntry() {
+        QTest::addColumn<TLab>("lab");
+        QTest::addColumn<QString>("entry");
+        const TLab s = TLab::Solutions;
+        const TLab d = TLab::Dissolving;
+        for (const char* e : {"CMWater", "CMAlcohol", "CMSalt", "CMSugar"})
+            QTest::addRow("solutions %s", e) << s << QString(e);
+        for (const char* e : {"CMWater", "CMEthanol", "CMNaCl", "CMSugar", "CMIodine", "CMCuSO4", "CMChalc"})
+            QTest::addRow("dissolving %s", e) << d << QString(e);
+    }
+
+private slots:
+    void init() {
+        SetMessageService(&messages);
+        messages.Shown.clear();
+        Pictures::SetHidden({});
+    }
+    void cleanup() {
+        SetMessageService(nullptr);
+        Pictures::SetHidden({});
+        SetCurrentLab(TLab::Solutions);
+    }
+
+    void materialOfEveryMenuEntry_data() {
+        QTest::addColumn<TLab>("lab");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<TColor>("color");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const TLab s = TLab::Solutions;
+        const TLab d = TLab::Dissolving;
+        const TColor white = RGB(255, 255, 255);
+        QTest::addRow("solutions water") << s << "CMWater" << 1 << 2 << white << "Water"
+                                         << "Νερό";
+        QTest::addRow("solutions ethanol") << s << "CMAlcohol" << 2 << 2 << white << "Ethanol"
+                                           << "Οινόπνευμα";
+        QTest::addRow("solutions salt") << s << "CMSalt" << 4 << 3 << white << "NaCl"
+                                        << "Αλάτι";
+        QTest::addRow("solutions sugar") << s << "CMSugar" << 5 << 3 << white << "Sugar"
+                                         << "Ζάχαρη";
+        QTest::addRow("dissolving water") << d << "CMWater" << 1 << 2 << white << ""
+                                          << "Νερό";
+        QTest::addRow("dissolving ethanol") << d << "CMEthanol" << 2 << 2 << white << ""
+                                            << "Αιθανόλη (οινόπνευμα)";
+        QTest::addRow("dissolving iodine") << d << "CMIodine" << 3 << 3 << RGB(80, 50, 50) << ""
+                                           << "Ιώδιο";
+        QTest::addRow("dissolving salt") << d << "CMNaCl" << 4 << 3 << white << ""
+                                         << "Χλωριούχο νάτριο (αλάτι)";
+        QTest::addRow("dissolving sugar") << d << "CMSugar" << 5 << 3 << white << ""
+                                          << "Ζάχαρη";
+        QTest::addRow("dissolving copper sulfate") << d << "CMCuSO4" << 6 << 3 << RGB(0, 0, 255) << ""
+                                                   << "Θειικός χαλκός (γαλαζόπετρα)";
+        QTest::addRow("dissolving chalk") << d << "CMChalc" << 7 << 3 << white << ""
+                                          << "Κιμωλία";
+    }
+    void materialOfEveryMenuEntry() {
+        QFETCH(TLab, lab);
+        QFETCH(QString, entry);
+        QFETCH(int, code);
+        QFETCH(int, state);
+        QFETCH(TColor, color);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        TBench bench;
+        TReagentContainer* item = Choose(bench, lab, entry);
+        QVERIFY(item);
+        QCOMPARE(int(item->Material.Code), code);
+        QCOMPARE(int(item->Material.State), state);
+        QCOMPARE(item->Material.Color, color);
+        QCOMPARE(QString::fromStdString(item->Material.Name), name);
+        QCOMPARE(QString::fromStdString(item->Material.Caption), caption);
+    }
+
+    // A new item: its class, hint, amount and rest picture; then the working picture and back, keeping
+    // its place, and a second SetWorking with the same flag changes nothing.
+    void creationAndPictureSwitch_data() {
+        QTest::addColumn<TLab>("lab");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<TItemKind>("kind");
+        QTest::addColumn<QString>("hint");
+        const TLab s = TLab::Solutions;
+        const TLab d = TLab::Dissolving;
+        using K = TItemKind;
+        QTest::addRow("solutions water") << s << "CMWater" << K::WaterBottle << "Νερό";
+        QTest::addRow("solutions ethanol") << s << "CMAlcohol" << K::EthanolBottle << "Αιθανόλη (οινόπνευμα)";
+        QTest::addRow("solutions salt") << s << "CMSalt" << K::NaClBox << "Χλωριούχο νάτριο (αλάτι)";
+        QTest::addRow("solutions sugar") << s << "CMSugar" << K::SugarBox << "Ζάχαρη";
+        QTest::addRow("dissolving water") << d << "CMWater" << K::WaterBottle << "Νερό";
+        QTest::addRow("dissolving ethanol")
+            << d << "CMEthanol" << K::EthanolBottle << "Αιθανόλη (οινόπνευμα)";
+        QTest::addRow("dissolving salt") << d << "CMNaCl" << K::NaClBox << "Χλωριούχο νάτριο (αλάτι)";
+        QTest::addRow("dissolving sugar") << d << "CMSugar" << K::SugarBox << "Ζάχαρη";
+        QTest::addRow("dissolving iodine") << d << "CMIodine" << K::IodineBox << "Ιώδιο";
+        QTest::addRow("dissolving copper sulfate")
+            << d << "CMCuSO4" << K::CuSO4Box << "Θειικός χαλκός (γαλαζόπετρα)";
+        QTest::addRow("dissolving chalk") << d << "CMChalc" << K::ChalcBox << "Κιμωλία (θρυμματισμένη)";
+    }
+    void creationAndPictureSwitch() {
+        QFETCH(TLab, lab);
+        QFETCH(QString, entry);
+        QFETCH(TItemKind, kind);
+        QFETCH(QString, hint);
+        const bool bottle = IsBottle(kind);
+        const QSize rest = bottle ? QSize(85, 142) : QSize(77, 58);
+        const QSize working = bottle ? QSize(154, 100) : QSize(70, 90);
+        TBench bench;
+        TReagentContainer* item = Choose(bench, lab, entry);
+        QVERIFY(item);
+        QCOMPARE(messages.Shown, QStringList());
+        QCOMPARE(item->Kind(), kind);
+        QCOMPARE(item->Hint(), hint);
+        QVERIFY(item->ShowHint());
+        QCOMPARE(double(item->Amount()), bottle ? 250.0 : 60.0);
+        QCOMPARE(item->Working(), 0);
+        QCOMPARE(item->StreamFrame(), 1);
+        QCOMPARE(item->PourTarget(), nullptr);
+        QVERIFY(!item->TakesPartInTransfer());
+        QCOMPARE(QSize(item->Width(), item->Height()), rest);
+
+        item->SetBounds(40, 30, item->Width(), item->Height());
+        item->SetWorking(1);
+        QCOMPARE(item->BoundsRect(), Rect(40, 30, 40 + working.width(), 30 + working.height()));
+        QCOMPARE(item->Surface().size(), working);
+        const int frame = item->StreamFrame();
+        item->SetWorking(1);
+        QCOMPARE(item->StreamFrame(), frame);
+        item->SetWorking(0);
+        QCOMPARE(item->BoundsRect(), Rect(40, 30, 40 + rest.width(), 30 + rest.height()));
+        QCOMPARE(messages.Shown, QStringList());
+    }
+
+    // Same value: no redraw (a tipped item's stream would advance), but the tooltip is switched all the
+    // same; the tooltip is on exactly while something is left.
+    void setAmountRedrawsOnlyOnAChange() {
+        TBench bench;
+        TReagentContainer* bottle = Choose(bench, TLab::Solutions, "CMWater");
+        bottle->SetWorking(1);
+        const int frame = bottle->StreamFrame();
+        bottle->SetShowHint(false);
+        bottle->SetAmount(250);
+        QCOMPARE(bottle->StreamFrame(), frame);
+        QVERIFY(bottle->ShowHint());
+        bottle->SetAmount(249.5);
+        QCOMPARE(bottle->StreamFrame(), 3 - frame);
+        bottle->SetAmount(0);
+        QCOMPARE(bottle->StreamFrame(), frame);
+        QVERIFY(!bottle->ShowHint());
+        bottle->SetShowHint(true);
+        bottle->SetAmount(0);
+        QCOMPARE(bottle->StreamFrame(), frame);
+        QVERIFY(!bottle->ShowHint());
+        bottle->SetAmount(-1);
+        QVERIFY(!bottle->ShowHint());
+    }
+
+    // The redraw reaches the item's own surface: the surface line moves down as the amount drops, and
+    // each redraw of a tipped item, by a setter or a paint request, shows the other stream frame.
+    void redrawReachesTheSurface() {
+        TBench bench;
+        TReagentContainer* bottle = Choose(bench, TLab::Solutions, "CMWater");
+        QCOMPARE(SurfacePixel(bottle, 70, 89), clBlack);
+        QCOMPARE(SurfacePixel(bottle, 70, 135), clWhite);
+        bottle->SetAmount(20);
+        QCOMPARE(SurfacePixel(bottle, 70, 89), clWhite);
+        QCOMPARE(SurfacePixel(bottle, 70, 135), clBlack);
+
+        TReagentContainer* box = Choose(bench, TLab::Dissolving, "CMCuSO4");
+        QCOMPARE(SurfacePixel(box, 40, 35), clBlack);
+        QCOMPARE(SurfacePixel(box, 40, 40), RGB(0, 0, 255));
+        box->SetWorking(1);
+        const int frame = box->StreamFrame();
+        box->SetAmount(59);
+        QCOMPARE(box->StreamFrame(), 3 - frame);
+        box->Repaint();
+        QCOMPARE(box->StreamFrame(), frame);
+    }
+
+    // Missing pictures: the class's message and the 64 by 64 box, at creation or at the switch; such an
+    // item still moves and is still thrown away.
+    void missingPicture_data() {
+        QTest::addColumn<TLab>("lab");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("working");
+        QTest::addColumn<QString>("message");
+        const TLab s = TLab::Solutions;
+        const TLab d = TLab::Dissolving;
+        QTest::addRow("solutions water") << s << "CMWater"
+                                         << "waterbottle_up7"
+                                         << "waterbottle_down7"
+                                         << "Water bottle image not loaded";
+        QTest::addRow("solutions ethanol") << s << "CMAlcohol"
+                                           << "ethanolbottle_up7"
+                                           << "ethanolbottle_down7"
+                                           << "Ethanol bottle image not loaded";
+        QTest::addRow("solutions salt") << s << "CMSalt"
+                                        << "naclbox_up7"
+                                        << "naclbox_down7"
+                                        << "NaCl box image not loaded";
+        QTest::addRow("solutions sugar") << s << "CMSugar"
+                                         << "sugarbox_up7"
+                                         << "sugarbox_down7"
+                                         << "Sugar box image not loaded";
+        QTest::addRow("dissolving water") << d << "CMWater"
+                                          << "waterbottle_up"
+                                          << "waterbottle_down"
+                                          << "Water bottle image not loaded";
+        QTest::addRow("dissolving ethanol") << d << "CMEthanol"
+                                            << "ethanolbottle_up"
+                                            << "ethanolbottle_down"
+                                            << "Ethanol bottle image not loaded";
+        QTest::addRow("dissolving salt") << d << "CMNaCl"
+                                         << "naclbox_up"
+                                         << "naclbox_down"
+                                         << "NaCl box image not loaded";
+        QTest::addRow("dissolving sugar") << d << "CMSugar"
+                                          << "sugarbox_up"
+                                          << "sugarbox_down"
+                                          << "Sugar box image not loaded";
+        QTest::addRow("dissolving iodine") << d << "CMIodine"
+                                           << "iodinebox_up"
+                                           << "iodinebox_down"
+                                           << "Iodine box image not loaded";
+        QTest::addRow("dissolving copper sulfate") << d << "CMCuSO4"
+                                                   << "cuso4box_up"
+                                                   << "cuso4box_down"
+                                                   << "Copper Sulfate box image not loaded";
+        QTest::addRow("dissolving chalk") << d << "CMChalc"
+                                          << "chalcbox_up"
+                                          << "chalcbox_down"
+                                          << "Chalc box image not loaded";
+    }
+    void missingPicture() {
+        QFETCH(TLab, lab);
+        QFETCH(QString, entry);
+        QFETCH(QString, rest);
+        QFETCH(QString, working);
+        QFETCH(QString, message);
+        TBench bench;
+        bench.SetClientSize(600, 400);
+        auto* bin = new TWastesBox(&bench, lab == TLab::Solutions ? "WASTEBOX7" : "WASTEBOX2",
+                                   lab == TLab::Solutions ? SolutionsBinRules() : DissolvingBinRules());
+        bin->SetBounds(400, 250, bin->Width(), bin->Height());
+
+        Pictures::SetHidden({working});
+        TReagentContainer* switched = Choose(bench, lab, entry);
+        QCOMPARE(messages.Shown, QStringList());
+        switched->SetWorking(1);
+        QCOMPARE(messages.Shown, QStringList{message});
+        QCOMPARE(switched->Width(), 64);
+        QCOMPARE(switched->Height(), 64);
+        QVERIFY(!switched->PicturesLoaded());
+        switched->SetAmount(10);
+        QCOMPARE(switched->StreamFrame(), 1);
+
+        Pictures::SetHidden({rest});
+        messages.Shown.clear();
+        TReagentContainer* item = Choose(bench, lab, entry);
+        QCOMPARE(messages.Shown, QStringList{message});
+        QCOMPARE(item->BoundsRect(), Rect(1, 1, 65, 65));
+        const QImage& surface = item->Surface();
+        QCOMPARE(surface.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(surface.pixelColor(63, 63), QColor(Qt::black));
+        QCOMPARE(surface.pixelColor(30, 30), QColor(Qt::white));
+
+        bench.MousePress(TMouseButton::mbLeft, {10, 10});
+        bench.MouseMove({110, 60});
+        bench.MouseRelease(TMouseButton::mbLeft, {110, 60});
+        QCOMPARE(item->Left(), 101);
+        QCOMPARE(item->Top(), 51);
+        RightDrag(bench, item, Centre(bin));
+        QVERIFY(!OnBench(bench, item));
+        QVERIFY(bench.FocusRects().empty());
+    }
+
+    // The left button moves a free item without saving a rest position; the right press saves it. The
+    // return message puts a tipped item back upright there and frees it, its amount unchanged.
+    void restPositionAndReturnMessage_data() { AddEveryEntry(); }
+    void restPositionAndReturnMessage() {
+        QFETCH(TLab, lab);
+        QFETCH(QString, entry);
+        TBench bench;
+        TReagentContainer* item = Choose(bench, lab, entry);
+        const TRect restRect = item->BoundsRect();
+        bench.MousePress(TMouseButton::mbLeft, {11, 11});
+        bench.MouseMove({61, 41});
+        QCOMPARE(item->Left(), 51);
+        bench.MouseRelease(TMouseButton::mbLeft, {111, 61});
+        QCOMPARE(item->Left(), 101);
+        QCOMPARE(item->Top(), 51);
+        QCOMPARE(item->RestLeft, 0);
+        QCOMPARE(item->RestTop, 0);
+
+        bench.MousePress(TMouseButton::mbRight, {111, 61});
+        QVERIFY(bench.Dragging());
+        bench.MouseRelease(TMouseButton::mbRight, {111, 61});
+        QCOMPARE(item->RestLeft, 101);
+        QCOMPARE(item->RestTop, 51);
+        QVERIFY(bench.FocusRects().empty());
+
+        auto* vessel = new TVesselStandIn(&bench);
+        item->SetPourTarget(vessel);
+        item->SetWorking(1);
+        item->SetBounds(300, 20, item->Width(), item->Height());
+        item->SetAmount(12.5);
+        item->Perform(WM_USER, 0, 0);
+        QCOMPARE(item->Working(), 0);
+        QCOMPARE(item->BoundsRect(), Rect(101, 51, 101 + restRect.Width(), 51 + restRect.Height()));
+        QCOMPARE(item->PourTarget(), nullptr);
+        QCOMPARE(double(item->Amount()), 12.5);
+    }
+
+    // Tipped over a vessel the item ignores both buttons.
+    void busyItemIgnoresTheMouse() {
+        TBench bench;
+        TReagentContainer* box = Choose(bench, TLab::Solutions, "CMSugar");
+        TReagentContainer* bottle = Choose(bench, TLab::Solutions, "CMWater");
+        bottle->SetPourTarget(box);
+        bottle->SetWorking(1);
+        const TRect before = bottle->BoundsRect();
+        bench.MousePress(TMouseButton::mbLeft, {20, 20});
+        bench.MouseMove({120, 80});
+        bench.MouseRelease(TMouseButton::mbLeft, {120, 80});
+        QCOMPARE(bottle->BoundsRect(), before);
+        bench.MousePress(TMouseButton::mbRight, {20, 20});
+        QVERIFY(!bench.Dragging());
+        bench.MouseMove({120, 80});
+        bench.MouseRelease(TMouseButton::mbRight, {120, 80});
+        QCOMPARE(bottle->BoundsRect(), before);
+        QVERIFY(bench.FocusRects().empty());
+    }
+
+    // Nothing is taken by a bottle or a box, not even itself.
+    void dropsOnAReagentAreRefused_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addRow("box onto bottle") << "CMSalt"
+                                         << "CMWater";
+        QTest::addRow("bottle onto box") << "CMAlcohol"
+                                         << "CMSugar";
+        QTest::addRow("bottle onto bottle") << "CMWater"
+                                            << "CMAlcohol";
+        QTest::addRow("onto itself") << "CMSalt"
+                                     << "";
+    }
+    void dropsOnAReagentAreRefused() {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        TBench bench;
+        TReagentContainer* onto = target.isEmpty() ? nullptr : Choose(bench, TLab::Solutions, target);
+        if (onto) onto->SetBounds(200, 150, onto->Width(), onto->Height());
+        TReagentContainer* item = Choose(bench, TLab::Solutions, source);
+        const TRect before = item->BoundsRect();
+        RightDrag(bench, item, onto ? Centre(onto) : TPoint{Centre(item).x + 10, Centre(item).y}, false);
+        QVERIFY(bench.DragActive());
+        QCOMPARE(bench.CurrentCursor(), TCursor::crNoDrop);
+        bench.MouseRelease(TMouseButton::mbRight, onto ? Centre(onto) : Centre(item));
+        bench.FlushDestroyed();
+        QCOMPARE(item->BoundsRect(), before);
+        QCOMPARE(bench.Controls().size(), std::size_t(onto ? 2 : 1));
+        QVERIFY(bench.FocusRects().empty());
+        if (onto) QCOMPARE(onto->BoundsRect().Left, 200);
+    }
+
+    // The bin opens its lid over a free reagent and takes it; one a vessel is taking from it refuses.
+    void wasteBin_data() { AddEveryEntry(); }
+    void wasteBin() {
+        QFETCH(TLab, lab);
+        QFETCH(QString, entry);
+        for (bool busy : {false, true}) {
+            TBench bench;
+            bench.SetClientSize(600, 400);
+            auto* bin = new TWastesBox(&bench, lab == TLab::Solutions ? "WASTEBOX7" : "WASTEBOX2",
+                                       lab == TLab::Solutions ? SolutionsBinRules() : DissolvingBinRules());
+            bin->SetBounds(400, 250, bin->Width(), bin->Height());
+            TReagentContainer* item = Choose(bench, lab, entry);
+            if (busy) item->SetPourTarget(new TVesselStandIn(&bench));
+            RightDrag(bench, item, Centre(bin), false);
+            QCOMPARE(bin->LidOpen(), !busy);
+            bench.MouseRelease(TMouseButton::mbRight, Centre(bin));
+            QVERIFY(!bin->LidOpen());
+            bench.FlushDestroyed();
+            QCOMPARE(OnBench(bench, item), busy);
+            QVERIFY(bench.FocusRects().empty());
+        }
+    }
+};
+
+QTEST_MAIN(ReagentItemTest)
+#include "ReagentItemTest.moc"
