@@ -8,8 +8,6 @@
 #include "PourCase.h"
 #include "TransferModes.h"
 
-#include <algorithm>
-
 using namespace Beaker;
 
 namespace {
@@ -215,9 +213,8 @@ bool TBeakerContents::DissolveStep() {
         const long double d = salt ? SaltDensity : SugarDensity;
         const long double canHold = K * FLiquid / 100; // g
         const long double putIn = FSolid * d;          // g
-        // What must stay undissolved: none below saturation. Rounding can push the saturated figure a hair
-        // below zero; it must not make Undissolved negative.
-        const long double keep = canHold >= putIn ? 0.0L : std::max(0.0L, FSolid - canHold / d);
+        // What must stay undissolved: nothing below saturation, otherwise what the liquid cannot hold.
+        const long double keep = canHold >= putIn ? 0.0L : FSolid - canHold / d;
         if (FUndissolved - DissolvePortion < keep) {
             if (FUndissolved > keep) SetTotal(FTotal - (FUndissolved - keep));
             SetUndissolved(keep);

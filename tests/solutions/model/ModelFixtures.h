@@ -1,0 +1,164 @@
+// Stand-ins for the beaker's partners, ready-made contents, the invariant check and a driver that runs
+// ticks the way the beaker item does.
+#pragma once
+
+#include "../../../solutions/model/AmountSource.h"
+#include "../../../solutions/model/BeakerConstants.h"
+#include "../../../solutions/model/BeakerContents.h"
+#include "../../../solutions/model/Composition.h"
+#include "../../../solutions/model/CylinderSource.h"
+#include "../../../solutions/model/TransferModes.h"
+
+#include <QString>
+#include <QtTest>
+
+#include <cmath>
+
+// A bottle or a box.
+class TFakeSource : public TAmountSource {
+public:
+    TFakeSource(std::uint8_t code, long double amount) : FCode(code), FAmount(amount) {}
+    long double Amount() const override { return FAmount; }
+    void SetAmount(long double value) override { FAmount = value; }
+    std::uint8_t Code() const override { return FCode; }
+
+private:
+    std::uint8_t FCode;
+    long double FAmount;
+};
+
+inline TFakeSource WaterBottle(long double amount = 250) { return {BeakerCode::Water, amount}; }
+inline TFakeSource EthanolBottle(long double amount = 250) { return {BeakerCode::Ethanol, amount}; }
+inline TFakeSource SaltBox(long double amount = 60) { return {BeakerCode::Salt, amount}; }
+inline TFakeSource SugarBox(long double amount = 60) { return {BeakerCode::Sugar, amount}; }
+
+// A 100 ml cylinder as the beaker sees it; its density follows (Mass - 100) / Liquid as the real one's
+// does for mixtures.
+class TFakeCylinder : public TCylinderSource {
+public:
+    long double total = 0, liquid = 0, ethanol = 0, solid = 0, mass = 100, density = 0;
+    std::uint8_t code = 0;
+    int totalRedraws = 0;
+    bool emptied = false;
+
+    long double Total() const override { return total; }
+    long double Liquid() const override { return liquid; }
+    long double Ethanol() const override { return ethanol; }
+    long double Solid() const override { return solid; }
+    long double Mass() const override { return mass; }
+    long double Density() const override { return density; }
+    std::uint8_t Code() const override { return code; }
+    void SetTotal(long double v) override {
+        if (v != total) ++totalRedraws;
+        total = v;
+    }
+    void SetLiquid(long double v) override {
+        liquid = v;
+        density = liquid > 0 ? (mass - 100) / liquid : 0;
+    }
+    void SetMass(long double v) override { mass = v; }
+    void SetEthanol(long double v) override { ethanol = v; }
+    void SetSolid(long double v) override { solid = v; }
+    void BecomeEmpty() override {
+        total = liquid = ethanol = solid = 0;
+        code = 0;
+        emptied = true;
+    }
+};
+
+// A beaker holding only water, set up directly so that its volume is exactly the one asked for.
+inline void FillWithWater(TBeakerContents& beaker, long double volume) {
+    beaker.AddMaterial(TSourceKind::Bottle, BeakerCode::Water);
+    beaker.SetMass(Beaker::EmptyMass + volume * Beaker::WaterDensity);
+    beaker.SetTotal(volume);
+    beaker.SetLiquid(volume);
+}
+
+// A beaker holding only dry salt, set up directly.
+inline void FillWithDrySalt(TBeakerContents& beaker, long double volume) {
+    beaker.AddMaterial(TSourceKind::Box, BeakerCode::Salt);
+    beaker.SetMass(Beaker::EmptyMass + volume * Beaker::SaltDensity);
+    beaker.SetTotal(volume);
+    beaker.SetUndissolved(volume);
+    beaker.SetSolid(volume);
+}
+
+// Empty when the contents are consistent, otherwise what is wrong.
+inline QString InvariantBreach(const TBeakerContents& c) {
+    constexpr long double tiny = 1e-12L;
+    const auto num = [](long double v) { return QString::number(static_cast<double>(v), 'g', 17); };
+    if (c.Total() < 0 || c.Total() > Beaker::Capacity) return "Total out of range: " + num(c.Total());
+    if (std::fabs(c.Total() - c.Liquid() - c.Undissolved()) > tiny)
+        return "Total " + num(c.Total()) + " is not Liquid " + num(c.Liquid()) + " + Undissolved " +
+               num(c.Undissolved());
+    if (c.Ethanol() < 0 || c.Ethanol() > c.Liquid() + tiny)
+        return "Ethanol " + num(c.Ethanol()) + " against Liquid " + num(c.Liquid());
+    if (c.Undissolved() < 0 || c.Undissolved() > c.Solid() + tiny)
+        return "Undissolved " + num(c.Undissolved()) + " against Solid " + num(c.Solid());
+    return {};
+}
+
+#define CHECK_INVARIANTS(contents)                                                                         \
+    do {                                                                                                   \
+        const QString breach = InvariantBreach(contents);                                                  \
+        QVERIFY2(breach.isEmpty(), qPrintable(breach));                                                    \
+    } while (0)
+
+// A transfer into a beaker as the beaker item runs it: the drop, then ticks until the transfer ends.
+struct TTransfer {
+    TBeakerContents& target;
+    TSourceKind kind;
+    TAmountSource* amountSource = nullptr;
+    TBeakerContents* beakerSource = nullptr;
+    TCylinderSource* cylinderSource = nullptr;
+    std::uint8_t mode = 0;
+    std::uint8_t sourceMode = 0;
+    bool running = false;
+    bool lastPortionDissolved = false;
+
+    static TTransfer From(TBeakerContents& target, TAmountSource& source, TSourceKind kind) {
+        TTransfer t{target, kind};
+        t.amountSource = &source;
+        t.Drop(source.Code());
+        return t;
+    }
+    static TTransfer From(TBeakerContents& target, TBeakerContents& source) {
+        TTransfer t{target, TSourceKind::Beaker};
+        t.beakerSource = &source;
+        t.Drop(source.Code());
+        return t;
+    }
+    static TTransfer From(TBeakerContents& target, TCylinderSource& source) {
+        TTransfer t{target, TSourceKind::Cylinder};
+        t.cylinderSource = &source;
+        t.Drop(source.Code());
+        return t;
+    }
+
+    void Drop(std::uint8_t code) {
+        const TDropOutcome outcome = target.AddMaterial(kind, code);
+        running = outcome.Accepted;
+        mode = outcome.TransferMode;
+        sourceMode = outcome.SourceTransferMode;
+    }
+
+    // One timer tick; the timer has stopped once the transfer ended, so a later call does nothing.
+    void Tick() {
+        if (!running) return;
+        TPourResult result = TPourResult::GoesOn;
+        switch (ChoosePourVariant(mode, kind, beakerSource)) {
+        case TPourVariant::Bottle: result = target.PourFromBottle(*amountSource); break;
+        case TPourVariant::Box: result = target.PourFromBox(*amountSource); break;
+        case TPourVariant::LiquidFromBeaker: result = target.PourLiquidFrom(*beakerSource); break;
+        case TPourVariant::SolidFromBeaker: result = target.PourSolidFrom(*beakerSource); break;
+        case TPourVariant::LiquidFromCylinder: result = target.PourLiquidFrom(*cylinderSource); break;
+        case TPourVariant::None: break;
+        }
+        if (result == TPourResult::Ended) running = false;
+        if (result == TPourResult::SourceTurnedDrySolid) {
+            mode = BeakerMode::Mixing;
+            sourceMode = BeakerMode::SolidOut;
+        }
+        if (mode == BeakerMode::Mixing) lastPortionDissolved = target.DissolveStep();
+    }
+};
