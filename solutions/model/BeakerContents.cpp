@@ -13,12 +13,20 @@ using namespace Beaker;
 namespace {
 
 // A cylinder never holds undissolved solid, so its liquid can never run out ahead of a dry remainder.
-long double UndissolvedIn(const TBeakerContents& beaker) { return beaker.Undissolved(); }
-long double UndissolvedIn(const TCylinderSource&) { return 0; }
-void LeaveDrySolid(TBeakerContents& beaker) { beaker.BecomeDrySolid(); }
+long double UndissolvedIn(const TBeakerContents& beaker) {
+    return beaker.Undissolved();
+}
+long double UndissolvedIn(const TCylinderSource&) {
+    return 0;
+}
+void LeaveDrySolid(TBeakerContents& beaker) {
+    beaker.BecomeDrySolid();
+}
 void LeaveDrySolid(TCylinderSource&) {}
 
-TPourResult ResultOf(bool ends) { return ends ? TPourResult::Ended : TPourResult::GoesOn; }
+TPourResult ResultOf(bool ends) {
+    return ends ? TPourResult::Ended : TPourResult::GoesOn;
+}
 
 } // namespace
 
@@ -63,7 +71,9 @@ void TBeakerContents::RecomputeDensity() {
         FDensity = (FMass - EmptyMass) / FLiquid;
 }
 
-unsigned TBeakerContents::HeldComponents() const { return FTotal > 0 ? ComponentsOf(Code()) : 0u; }
+unsigned TBeakerContents::HeldComponents() const {
+    return FTotal > 0 ? ComponentsOf(Code()) : 0u;
+}
 
 bool TBeakerContents::CanAccept(std::uint8_t sourceCode) const {
     if (FTotal <= 0) return true;
@@ -87,7 +97,8 @@ TDropOutcome TBeakerContents::AddMaterial(TSourceKind source, std::uint8_t sourc
     const std::uint8_t before = FTotal > 0 ? Code() : BeakerCode::Empty;
     std::string hint = result->Hint;
     if (result->Code == BeakerCode::EthanolSalt && source == TSourceKind::Bottle &&
-        sourceCode == BeakerCode::Ethanol && (before == BeakerCode::Salt || before == BeakerCode::EthanolSalt))
+        sourceCode == BeakerCode::Ethanol &&
+        (before == BeakerCode::Salt || before == BeakerCode::EthanolSalt))
         hint = EthanolOnSaltHint;
     SetComposition(result->Code, result->State, hint);
 
@@ -128,8 +139,12 @@ TPourResult TBeakerContents::PourFromBox(TAmountSource& box) {
     return ResultOf(ends);
 }
 
-TPourResult TBeakerContents::PourLiquidFrom(TBeakerContents& source) { return PourLiquid(source); }
-TPourResult TBeakerContents::PourLiquidFrom(TCylinderSource& source) { return PourLiquid(source); }
+TPourResult TBeakerContents::PourLiquidFrom(TBeakerContents& source) {
+    return PourLiquid(source);
+}
+TPourResult TBeakerContents::PourLiquidFrom(TCylinderSource& source) {
+    return PourLiquid(source);
+}
 
 template <class Source> TPourResult TBeakerContents::PourLiquid(Source& source) {
     const long double L = source.Liquid();

@@ -31,10 +31,10 @@ struct TDropOutcome {
 class TBeakerContents {
 public:
     // Events for the owning item; any of them may be left empty.
-    std::function<void()> OnRedraw;                           // the drawn contents changed
-    std::function<void(bool shown)> OnShowHint;               // the tooltip is on or off
-    std::function<void(const std::string& text)> OnHintText;  // a new composition text
-    std::function<void(long double value)> OnConcentration;   // for a pycnometer standing in it
+    std::function<void()> OnRedraw;                          // the drawn contents changed
+    std::function<void(bool shown)> OnShowHint;              // the tooltip is on or off
+    std::function<void(const std::string& text)> OnHintText; // a new composition text
+    std::function<void(long double value)> OnConcentration;  // for a pycnometer standing in it
 
     // Volumes in ml, Mass in g (with the empty beaker's 100 g), Density in g/ml of the liquid,
     // Concentration in g per 100 ml of liquid (salt, sugar) or ml per 100 ml of liquid (ethanol).

@@ -80,7 +80,8 @@ private slots:
             for (std::uint8_t s : CylinderCodes)
                 QTest::addRow("beaker %d, cylinder %d", b, s) << b << int(s) << Contains(r.cylinders, s);
         }
-        for (std::uint8_t s : AllCodes) QTest::addRow("empty beaker, source %d", s) << 0 << int(s) << true;
+        for (std::uint8_t s : AllCodes)
+            QTest::addRow("empty beaker, source %d", s) << 0 << int(s) << true;
     }
     void contentsTest() {
         QFETCH(int, beakerCode);
@@ -116,10 +117,12 @@ private slots:
             << 4 << K::Bottle << 2 << 9 << 4 << "Αιθανόλη, Χλωριούχο νάτριο" << 7 << 0;
         QTest::addRow("ethanol bottle onto ethanol with salt")
             << 9 << K::Bottle << 2 << 9 << 4 << "Αιθανόλη, Χλωριούχο νάτριο" << 7 << 0;
-        QTest::addRow("ethanol beaker onto salt") << 4 << K::Beaker << 2 << 9 << 4 << "Αιθανόλη, Αλάτι" << 7 << 5;
+        QTest::addRow("ethanol beaker onto salt")
+            << 4 << K::Beaker << 2 << 9 << 4 << "Αιθανόλη, Αλάτι" << 7 << 5;
         QTest::addRow("ethanol cylinder onto salt")
             << 4 << K::Cylinder << 2 << 9 << 4 << "Αιθανόλη, Αλάτι" << 7 << 5;
-        QTest::addRow("salt water beaker onto empty") << 0 << K::Beaker << 8 << 8 << 4 << "Νερό, Αλάτι" << 7 << 8;
+        QTest::addRow("salt water beaker onto empty")
+            << 0 << K::Beaker << 8 << 8 << 4 << "Νερό, Αλάτι" << 7 << 8;
         QTest::addRow("salt beaker onto water") << 1 << K::Beaker << 4 << 8 << 4 << "Νερό, Αλάτι" << 7 << 4;
         QTest::addRow("ethanol with salt onto ethanol")
             << 2 << K::Beaker << 9 << 9 << 4 << "Αιθανόλη, Αλάτι" << 7 << 8;
@@ -173,11 +176,14 @@ private slots:
         QTest::addColumn<int>("targetCode");
         QTest::addColumn<int>("mode");
         for (int s : {1, 2, 12})
-            for (int t : {0, 1, 2, 4, 12}) QTest::addRow("%d onto %d", s, t) << s << t << 5;
+            for (int t : {0, 1, 2, 4, 12})
+                QTest::addRow("%d onto %d", s, t) << s << t << 5;
         for (int s : {4, 5})
-            for (int t : {0, 1, 2, s}) QTest::addRow("%d onto %d", s, t) << s << t << 4;
+            for (int t : {0, 1, 2, s})
+                QTest::addRow("%d onto %d", s, t) << s << t << 4;
         for (int s : {8, 13})
-            for (int t : {0, 1, s}) QTest::addRow("%d onto %d", s, t) << s << t << 8;
+            for (int t : {0, 1, s})
+                QTest::addRow("%d onto %d", s, t) << s << t << 8;
         QTest::addRow("9 onto 0") << 9 << 0 << 8;
         QTest::addRow("9 onto 2") << 9 << 2 << 8;
         QTest::addRow("9 onto 4") << 9 << 4 << 5;
@@ -212,7 +218,8 @@ private slots:
         QTest::addRow("7, beaker with liquid") << 7 << K::Beaker << 5 << 5 << V::LiquidFromBeaker;
         QTest::addRow("7, beaker with dry solid") << 7 << K::Beaker << 0 << 5 << V::SolidFromBeaker;
         QTest::addRow("7, beaker with nothing") << 7 << K::Beaker << 0 << 0 << V::None;
-        for (int m : {0, 4, 5, 8}) QTest::addRow("%d, bottle", m) << m << K::Bottle << 0 << 0 << V::None;
+        for (int m : {0, 4, 5, 8})
+            QTest::addRow("%d, bottle", m) << m << K::Bottle << 0 << 0 << V::None;
     }
     void pourVariant() {
         QFETCH(int, mode);

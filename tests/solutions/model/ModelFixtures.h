@@ -27,10 +27,18 @@ private:
     long double FAmount;
 };
 
-inline TFakeSource WaterBottle(long double amount = 250) { return {BeakerCode::Water, amount}; }
-inline TFakeSource EthanolBottle(long double amount = 250) { return {BeakerCode::Ethanol, amount}; }
-inline TFakeSource SaltBox(long double amount = 60) { return {BeakerCode::Salt, amount}; }
-inline TFakeSource SugarBox(long double amount = 60) { return {BeakerCode::Sugar, amount}; }
+inline TFakeSource WaterBottle(long double amount = 250) {
+    return {BeakerCode::Water, amount};
+}
+inline TFakeSource EthanolBottle(long double amount = 250) {
+    return {BeakerCode::Ethanol, amount};
+}
+inline TFakeSource SaltBox(long double amount = 60) {
+    return {BeakerCode::Salt, amount};
+}
+inline TFakeSource SugarBox(long double amount = 60) {
+    return {BeakerCode::Sugar, amount};
+}
 
 // A 100 ml cylinder as the beaker sees it; its density follows (Mass - 100) / Liquid as the real one's
 // does for mixtures.
@@ -98,10 +106,10 @@ inline QString InvariantBreach(const TBeakerContents& c) {
     return {};
 }
 
-#define CHECK_INVARIANTS(contents)                                                                         \
-    do {                                                                                                   \
-        const QString breach = InvariantBreach(contents);                                                  \
-        QVERIFY2(breach.isEmpty(), qPrintable(breach));                                                    \
+#define CHECK_INVARIANTS(contents)                                                                           \
+    do {                                                                                                     \
+        const QString breach = InvariantBreach(contents);                                                    \
+        QVERIFY2(breach.isEmpty(), qPrintable(breach));                                                      \
     } while (0)
 
 // A transfer into a beaker as the beaker item runs it: the drop, then ticks until the transfer ends.
@@ -147,12 +155,23 @@ struct TTransfer {
         if (!running) return;
         TPourResult result = TPourResult::GoesOn;
         switch (ChoosePourVariant(mode, kind, beakerSource)) {
-        case TPourVariant::Bottle: result = target.PourFromBottle(*amountSource); break;
-        case TPourVariant::Box: result = target.PourFromBox(*amountSource); break;
-        case TPourVariant::LiquidFromBeaker: result = target.PourLiquidFrom(*beakerSource); break;
-        case TPourVariant::SolidFromBeaker: result = target.PourSolidFrom(*beakerSource); break;
-        case TPourVariant::LiquidFromCylinder: result = target.PourLiquidFrom(*cylinderSource); break;
-        case TPourVariant::None: break;
+        case TPourVariant::Bottle:
+            result = target.PourFromBottle(*amountSource);
+            break;
+        case TPourVariant::Box:
+            result = target.PourFromBox(*amountSource);
+            break;
+        case TPourVariant::LiquidFromBeaker:
+            result = target.PourLiquidFrom(*beakerSource);
+            break;
+        case TPourVariant::SolidFromBeaker:
+            result = target.PourSolidFrom(*beakerSource);
+            break;
+        case TPourVariant::LiquidFromCylinder:
+            result = target.PourLiquidFrom(*cylinderSource);
+            break;
+        case TPourVariant::None:
+            break;
         }
         if (result == TPourResult::Ended) running = false;
         if (result == TPourResult::SourceTurnedDrySolid) {

@@ -6,12 +6,16 @@
 
 namespace {
 
-bool Near(long double a, long double b, long double tolerance = 1e-12L) { return std::fabs(a - b) <= tolerance; }
+bool Near(long double a, long double b, long double tolerance = 1e-12L) {
+    return std::fabs(a - b) <= tolerance;
+}
 
-QString Num(long double v) { return QString::number(static_cast<double>(v), 'g', 20); }
+QString Num(long double v) {
+    return QString::number(static_cast<double>(v), 'g', 20);
+}
 
-#define COMPARE_NEAR(actual, expected, tolerance)                                                          \
-    QVERIFY2(Near((actual), (expected), (tolerance)),                                                     \
+#define COMPARE_NEAR(actual, expected, tolerance)                                                            \
+    QVERIFY2(Near((actual), (expected), (tolerance)),                                                        \
              qPrintable(QString("%1 is %2, expected %3").arg(#actual, Num(actual), Num(expected))))
 
 } // namespace
@@ -43,7 +47,8 @@ private slots:
         TBeakerContents beaker;
         TFakeSource water = WaterBottle();
         TTransfer first = TTransfer::From(beaker, water, TSourceKind::Bottle);
-        for (int tick = 0; tick < 100; ++tick) first.Tick();
+        for (int tick = 0; tick < 100; ++tick)
+            first.Tick();
         TFakeSource ethanol = EthanolBottle();
         TTransfer second = TTransfer::From(beaker, ethanol, TSourceKind::Bottle);
         for (int tick = 0; tick < 100; ++tick) {
@@ -210,7 +215,8 @@ private slots:
         TFakeSource box = SugarBox();
         TTransfer pour = TTransfer::From(beaker, box, TSourceKind::Box);
         QCOMPARE(int(beaker.Code()), 13);
-        for (int tick = 1; tick < 3165; ++tick) pour.Tick();
+        for (int tick = 1; tick < 3165; ++tick)
+            pour.Tick();
         QVERIFY(beaker.Concentration() < 100);
         QCOMPARE(beaker.Total(), 50.0L);
         pour.Tick();

@@ -6,12 +6,16 @@
 
 namespace {
 
-bool Near(long double a, long double b, long double tolerance) { return std::fabs(a - b) <= tolerance; }
+bool Near(long double a, long double b, long double tolerance) {
+    return std::fabs(a - b) <= tolerance;
+}
 
-QString Num(long double v) { return QString::number(static_cast<double>(v), 'g', 20); }
+QString Num(long double v) {
+    return QString::number(static_cast<double>(v), 'g', 20);
+}
 
-#define COMPARE_NEAR(actual, expected, tolerance)                                                          \
-    QVERIFY2(Near((actual), (expected), (tolerance)),                                                     \
+#define COMPARE_NEAR(actual, expected, tolerance)                                                            \
+    QVERIFY2(Near((actual), (expected), (tolerance)),                                                        \
              qPrintable(QString("%1 is %2, expected %3").arg(#actual, Num(actual), Num(expected))))
 
 // Ethanol set up directly, so that its volume is exactly the one asked for.
@@ -28,7 +32,8 @@ void FillWithEthanol(TBeakerContents& beaker, long double volume) {
 void AddSalt(TBeakerContents& beaker, int ticks) {
     TFakeSource box = SaltBox();
     TTransfer pour = TTransfer::From(beaker, box, TSourceKind::Box);
-    for (int tick = 0; tick < ticks; ++tick) pour.Tick();
+    for (int tick = 0; tick < ticks; ++tick)
+        pour.Tick();
 }
 
 } // namespace
@@ -152,13 +157,15 @@ private slots:
         COMPARE_NEAR(source.Concentration(), 10.8L, 1e-12L);
         TBeakerContents target;
         TTransfer out = TTransfer::From(target, source);
-        while (out.running) out.Tick();
+        while (out.running)
+            out.Tick();
         QCOMPARE(int(source.Code()), 0);
         QCOMPARE(source.Concentration(), 0.0L);
 
         TFakeSource bottle = WaterBottle();
         TTransfer in = TTransfer::From(source, bottle, TSourceKind::Bottle);
-        for (int tick = 0; tick < 10; ++tick) in.Tick();
+        for (int tick = 0; tick < 10; ++tick)
+            in.Tick();
         QCOMPARE(int(source.Code()), 1);
         QCOMPARE(source.Density(), 1.0L);
         QCOMPARE(source.Concentration(), 0.0L);
