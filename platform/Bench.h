@@ -66,7 +66,7 @@ private:
     void Add(TGraphicControl* control);
     void Remove(TGraphicControl* control);
     void Restack(TGraphicControl* control, bool toFront);
-    void ToggleFocusRect(const TRect& r);
+    void ToggleFocusRect(const TGraphicControl* owner, const TRect& r);
     void Invalidate(const TRect& r);
     void ExtentMayHaveChanged();
 
@@ -80,10 +80,15 @@ private:
     };
     void DragMove(TPoint p);
     void FinishDrag(TPoint p, bool drop);
+    bool OnBench(const TGraphicControl* control) const;
+    TShiftState Shift(bool doubleClick = false) const;
+    struct Dispatch;
 
     std::vector<TGraphicControl*> FControls;
     std::vector<std::unique_ptr<TGraphicControl>> FDestroyed;
     std::vector<TRect> FFocusRects;
+    std::vector<const TGraphicControl*> FFocusOwners;  // who drew each focus rectangle, in the same order
+    int FDispatchDepth = 0;  // input calls in progress; freeing waits until the outermost one is over
     TGraphicControl* FCapture = nullptr;  // receives the mouse while the left button is held
     bool FHeld[3] = {false, false, false};
     TPoint FPointer;

@@ -21,12 +21,17 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
+struct TFont {
+    TColor Color = clBlack;
+};
+
 class TCanvas {
 public:
     explicit TCanvas(QImage* target = nullptr) : FTarget(target) {}
 
     TPen Pen;
     TBrush Brush;
+    TFont Font;
 
     // Lines: from the pen position towards (x, y), the end point itself left out, one pixel wide.
     void MoveTo(int x, int y);
@@ -48,6 +53,7 @@ public:
     void Draw(int x, int y, const TBitmap& bitmap);
     // Copies a rectangle of another canvas opaquely, without stretching when the sizes agree.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    // Text in the font colour on a brush-coloured cell whose top-left corner is (x, y).
     void TextOut(int x, int y, const QString& text);
 
     // A dotted focus rectangle; drawing the same rectangle again erases it. On an item's canvas this is an

@@ -78,6 +78,10 @@ protected:
 
 private:
     void Changed(const TRect& local);
+    void PaintSurface();
+
+    // Set while Paint() runs: what it draws is shown by the paint in progress, not asked for again.
+    bool FPainting = false;
 
     TBench* FBench;
     TRect FBounds;

@@ -1,0 +1,306 @@
+// TBench: stacking, hit testing, mouse routing with capture, the drag-and-drop state machine and deferred
+// freeing of controls.
+#include "Bench.h"
+
+#include "GraphicControl.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+TPoint Local(const TGraphicControl* c, TPoint p) { return TPoint{p.x - c->Left(), p.y - c->Top()}; }
+
+int Index(TMouseButton b) { return static_cast<int>(b); }
+
+}  // namespace
+
+// Marks an input call in progress, so that a nested event loop (a modal box opened by a handler) cannot
+// free a control whose handler is still running.
+struct TBench::Dispatch {
+    explicit Dispatch(TBench& bench) : Bench(bench) { ++Bench.FDispatchDepth; }
+    ~Dispatch() { --Bench.FDispatchDepth; }
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+    TBench& Bench;
+};
+
+TBench::TBench() = default;
+
+TBench::~TBench() {
+    OnInvalidate = nullptr;
+    OnExtentChanged = nullptr;
+    FDrag = DragState();
+    FCapture = nullptr;
+    // A control's destructor may destroy others; both lists are drained until nothing is left.
+    while (!FControls.empty() || !FDestroyed.empty()) {
+        if (!FControls.empty()) {
+            TGraphicControl* c = FControls.back();
+            FControls.pop_back();
+            delete c;
+        } else {
+            auto pending = std::move(FDestroyed);
+            FDestroyed.clear();
+            pending.clear();
+        }
+    }
+}
+
+TGraphicControl* TBench::ControlAt(TPoint p) const {
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+        if ((*it)->BoundsRect().Contains(p)) return *it;
+    return nullptr;
+}
+
+void TBench::SetClientSize(int width, int height) {
+    if (width == FClientWidth && height == FClientHeight) return;
+    FClientWidth = width;
+    FClientHeight = height;
+    ExtentMayHaveChanged();
+}
+
+int TBench::ExtentWidth() const {
+    int extent = FClientWidth;
+    for (const TGraphicControl* c : FControls) extent = std::max(extent, c->BoundsRect().Right);
+    return extent;
+}
+
+int TBench::ExtentHeight() const {
+    int extent = FClientHeight;
+    for (const TGraphicControl* c : FControls) extent = std::max(extent, c->BoundsRect().Bottom);
+    return extent;
+}
+
+bool TBench::OnBench(const TGraphicControl* control) const {
+    return control && std::find(FControls.begin(), FControls.end(), control) != FControls.end();
+}
+
+TShiftState TBench::Shift(bool doubleClick) const {
+    TShiftState s;
+    s.Left = FHeld[Index(TMouseButton::mbLeft)];
+    s.Right = FHeld[Index(TMouseButton::mbRight)];
+    s.Middle = FHeld[Index(TMouseButton::mbMiddle)];
+    s.Double = doubleClick;
+    return s;
+}
+
+bool TBench::ButtonHeld(TMouseButton button) const { return FHeld[Index(button)]; }
+
+void TBench::MousePress(TMouseButton button, TPoint p, bool doubleClick) {
+    Dispatch dispatch(*this);
+    FPointer = p;
+    FHeld[Index(button)] = true;
+    if (Dragging()) return;
+    TGraphicControl* c = FCapture ? FCapture : ControlAt(p);
+    if (!c) return;
+    if (button == TMouseButton::mbLeft) FCapture = c;
+    if (doubleClick) {
+        c->DblClick();
+        if (!OnBench(c) || Dragging()) return;
+    }
+    const TPoint local = Local(c, p);
+    c->MouseDown(button, Shift(doubleClick), local.x, local.y);
+}
+
+void TBench::MouseMove(TPoint p) {
+    Dispatch dispatch(*this);
+    FPointer = p;
+    if (Dragging()) {
+        DragMove(p);
+        return;
+    }
+    TGraphicControl* c = FCapture ? FCapture : ControlAt(p);
+    if (!c) return;
+    const TPoint local = Local(c, p);
+    c->MouseMove(Shift(), local.x, local.y);
+}
+
+void TBench::MouseRelease(TMouseButton button, TPoint p) {
+    Dispatch dispatch(*this);
+    FPointer = p;
+    FHeld[Index(button)] = false;
+    if (Dragging()) {
+        FinishDrag(p, true);
+        return;
+    }
+    TGraphicControl* c = FCapture ? FCapture : ControlAt(p);
+    if (button == TMouseButton::mbLeft) FCapture = nullptr;
+    if (!c) return;
+    const TPoint local = Local(c, p);
+    c->MouseUp(button, Shift(), local.x, local.y);
+}
+
+void TBench::CancelKey() {
+    Dispatch dispatch(*this);
+    if (Dragging()) FinishDrag(FPointer, false);
+}
+
+void TBench::CaptureLost() {
+    Dispatch dispatch(*this);
+    if (Dragging()) {
+        FinishDrag(FPointer, false);
+    } else if (FCapture) {
+        // The release will never come; end the gesture here so the control does not go on following a
+        // pointer whose button is up.
+        TGraphicControl* c = FCapture;
+        FCapture = nullptr;
+        FHeld[Index(TMouseButton::mbLeft)] = false;
+        const TPoint local = Local(c, FPointer);
+        c->MouseUp(TMouseButton::mbLeft, Shift(), local.x, local.y);
+    }
+    std::fill(std::begin(FHeld), std::end(FHeld), false);
+}
+
+void TBench::BeginDrag(TGraphicControl* source) {
+    if (!OnBench(source) || Dragging()) return;
+    if (FCapture == source && FHeld[Index(TMouseButton::mbLeft)]) {
+        // A move in progress ends where the pointer is, before the drag takes over the mouse.
+        FCapture = nullptr;
+        const TPoint local = Local(source, FPointer);
+        source->MouseUp(TMouseButton::mbLeft, Shift(), local.x, local.y);
+        if (!OnBench(source) || Dragging()) return;
+    }
+    FCapture = nullptr;
+    FDrag = DragState();
+    FDrag.Phase = DragPhase::Pending;
+    FDrag.Source = source;
+    FDrag.PressPoint = FPointer;
+}
+
+TCursor TBench::CurrentCursor() const {
+    if (!DragActive()) return TCursor::crDefault;
+    return FDrag.Accepted ? TCursor::crDrag : TCursor::crNoDrop;
+}
+
+void TBench::DragMove(TPoint p) {
+    if (FDrag.Phase == DragPhase::Pending) {
+        if (std::abs(p.x - FDrag.PressPoint.x) < DragThreshold && std::abs(p.y - FDrag.PressPoint.y) < DragThreshold)
+            return;
+        FDrag.Phase = DragPhase::Active;
+        FDrag.Target = nullptr;
+        FDrag.Accepted = false;
+    }
+    TGraphicControl* source = FDrag.Source;
+    TGraphicControl* target = ControlAt(p);
+    if (target != FDrag.Target) {
+        TGraphicControl* old = FDrag.Target;
+        FDrag.Target = target;
+        if (old) {
+            const TPoint local = Local(old, p);
+            old->DragOver(source, local.x, local.y, TDragState::dsDragLeave);
+            if (!DragActive()) return;
+        }
+        // A handler may have taken the new target off the bench.
+        if (FDrag.Target) {
+            const TPoint local = Local(target, p);
+            target->DragOver(source, local.x, local.y, TDragState::dsDragEnter);
+            if (!DragActive()) return;
+        }
+    }
+    bool accepted = false;
+    if (TGraphicControl* current = FDrag.Target) {
+        const TPoint local = Local(current, p);
+        accepted = current->DragOver(source, local.x, local.y, TDragState::dsDragMove);
+        if (!DragActive()) return;
+    }
+    FDrag.Accepted = accepted;
+}
+
+void TBench::FinishDrag(TPoint p, bool drop) {
+    // The state is cleared first: the handlers below may open a modal box or destroy controls.
+    const DragState drag = FDrag;
+    FDrag = DragState();
+    TGraphicControl* source = drag.Source;
+    TGraphicControl* target = drag.Phase == DragPhase::Active ? drag.Target : nullptr;
+    bool accepted = false;
+    if (target && OnBench(target)) {
+        const TPoint local = Local(target, p);
+        accepted = target->DragOver(source, local.x, local.y, TDragState::dsDragLeave);
+        accepted = accepted && drop && OnBench(target) && OnBench(source);
+        if (accepted) {
+            const TPoint at = Local(target, p);
+            target->DragDrop(source, at.x, at.y);
+        }
+    }
+    if (!OnBench(source)) return;
+    if (accepted && !OnBench(target)) accepted = false;
+    const TPoint local = Local(source, p);
+    source->EndDrag(accepted ? target : nullptr, local.x, local.y);
+}
+
+void TBench::Destroy(TGraphicControl* control) {
+    if (!control || control->FBench != this) return;
+    for (const auto& pending : FDestroyed)
+        if (pending.get() == control) return;
+    Remove(control);
+    FDestroyed.emplace_back(control);
+}
+
+void TBench::FlushDestroyed() {
+    if (FDispatchDepth > 0) return;
+    while (!FDestroyed.empty()) {
+        auto pending = std::move(FDestroyed);
+        FDestroyed.clear();
+        pending.clear();
+    }
+}
+
+void TBench::Add(TGraphicControl* control) {
+    FControls.push_back(control);
+    Invalidate(control->BoundsRect());
+    ExtentMayHaveChanged();
+}
+
+void TBench::Remove(TGraphicControl* control) {
+    if (FCapture == control) FCapture = nullptr;
+    if (FDrag.Target == control) {
+        FDrag.Target = nullptr;
+        FDrag.Accepted = false;
+    }
+    if (FDrag.Source == control) FDrag = DragState();
+    // Its focus rectangle is an overlay drawn for it and goes with it.
+    for (std::size_t i = FFocusOwners.size(); i-- > 0;) {
+        if (FFocusOwners[i] != control) continue;
+        Invalidate(FFocusRects[i]);
+        FFocusRects.erase(FFocusRects.begin() + static_cast<std::ptrdiff_t>(i));
+        FFocusOwners.erase(FFocusOwners.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const auto it = std::find(FControls.begin(), FControls.end(), control);
+    if (it == FControls.end()) return;
+    FControls.erase(it);
+    Invalidate(control->BoundsRect());
+    ExtentMayHaveChanged();
+}
+
+void TBench::Restack(TGraphicControl* control, bool toFront) {
+    const auto it = std::find(FControls.begin(), FControls.end(), control);
+    if (it == FControls.end()) return;
+    FControls.erase(it);
+    if (toFront)
+        FControls.push_back(control);
+    else
+        FControls.insert(FControls.begin(), control);
+    Invalidate(control->BoundsRect());
+}
+
+void TBench::ToggleFocusRect(const TGraphicControl* owner, const TRect& r) {
+    for (std::size_t i = 0; i < FFocusRects.size(); ++i) {
+        if (FFocusRects[i] == r && FFocusOwners[i] == owner) {
+            FFocusRects.erase(FFocusRects.begin() + static_cast<std::ptrdiff_t>(i));
+            FFocusOwners.erase(FFocusOwners.begin() + static_cast<std::ptrdiff_t>(i));
+            Invalidate(r);
+            return;
+        }
+    }
+    FFocusRects.push_back(r);
+    FFocusOwners.push_back(owner);
+    Invalidate(r);
+}
+
+void TBench::Invalidate(const TRect& r) {
+    if (OnInvalidate && r.Width() > 0 && r.Height() > 0) OnInvalidate(r);
+}
+
+void TBench::ExtentMayHaveChanged() {
+    if (OnExtentChanged) OnExtentChanged();
+}

@@ -1,0 +1,70 @@
+// TBenchView: the white scroll box around a bench, keeping the bench told of its visible part.
+#include "BenchView.h"
+
+#include "Bench.h"
+#include "BenchSurfaceWidget.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+namespace {
+
+// Tells the view when its viewport changes size, which scroll bars coming and going also do.
+class TViewportWatch : public QObject {
+public:
+    TViewportWatch(QObject* parent, std::function<void()> onResize) : QObject(parent), FOnResize(std::move(onResize)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) FOnResize();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FOnResize;
+};
+
+}  // namespace
+
+TBenchView::TBenchView(QWidget* parent) : QScrollArea(parent), FBench(new TBench) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
+    viewport()->setAutoFillBackground(true);
+
+    FSurface = new BenchSurfaceWidget(FBench, this);
+    setWidget(FSurface);
+    FBench->OnInvalidate = [this](const TRect& r) { FSurface->update(r.Left, r.Top, r.Width(), r.Height()); };
+    FBench->OnExtentChanged = [this] { FSurface->FitExtent(); };
+    viewport()->installEventFilter(new TViewportWatch(this, [this] {
+        if (FBench) FBench->SetClientSize(viewport()->width(), viewport()->height());
+    }));
+    FBench->SetClientSize(viewport()->width(), viewport()->height());
+    FSurface->FitExtent();
+}
+
+TBenchView::~TBenchView() {
+    // The surface goes first, so no event of its own teardown reaches a half-destroyed bench; the controls
+    // then go without telling anyone about repaints.
+    FBench->OnInvalidate = nullptr;
+    FBench->OnExtentChanged = nullptr;
+    delete takeWidget();
+    FSurface = nullptr;
+    delete FBench;
+    FBench = nullptr;
+}
+
+QWidget* TBenchView::Surface() const { return FSurface; }
+
+void TBenchView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    FBench->SetClientSize(viewport()->width(), viewport()->height());
+}
+
+void TBenchView::scrollContentsBy(int dx, int dy) {
+    QScrollArea::scrollContentsBy(dx, dy);
+    FBench->SetVisibleOrigin(TPoint{horizontalScrollBar()->value(), verticalScrollBar()->value()});
+}

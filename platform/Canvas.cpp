@@ -1,0 +1,195 @@
+// The canvas's own pixel rules: integer line rasterizing, rectangles, polygons, keyed drawing and copies.
+#include "Canvas.h"
+
+#include "Bitmap.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QRgb Opaque(TColor c) { return qRgb(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)), static_cast<int>(GetBValue(c))); }
+
+TColor FromRgb(QRgb rgb) {
+    return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)), static_cast<unsigned>(qBlue(rgb)));
+}
+
+TRect Normalized(const TRect& r) {
+    return Rect(std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+                std::max(r.Top, r.Bottom));
+}
+
+// The part of r that lies on an image of that size.
+TRect Clipped(const TRect& r, const QImage& image) {
+    return Rect(std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, image.width()),
+                std::min(r.Bottom, image.height()));
+}
+
+}  // namespace
+
+void TCanvas::Changed(const TRect& r) const {
+    if (OnChange && r.Width() > 0 && r.Height() > 0) OnChange(r);
+}
+
+void TCanvas::Plot(int x, int y, TColor c) {
+    if (!FTarget || x < 0 || y < 0 || x >= FTarget->width() || y >= FTarget->height()) return;
+    FTarget->setPixel(x, y, Opaque(c));
+}
+
+void TCanvas::MoveTo(int x, int y) { FPenPos = TPoint{x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+    // Bresenham, stepping until the end point is reached, so the end point itself stays unpainted and
+    // consecutive segments join without painting their shared point twice.
+    int cx = FPenPos.x;
+    int cy = FPenPos.y;
+    const int dx = std::abs(x - cx);
+    const int dy = -std::abs(y - cy);
+    const int sx = cx < x ? 1 : -1;
+    const int sy = cy < y ? 1 : -1;
+    int err = dx + dy;
+    while (cx != x || cy != y) {
+        Plot(cx, cy, Pen.Color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
+    }
+    const TRect touched = Rect(std::min(FPenPos.x, x), std::min(FPenPos.y, y), std::max(FPenPos.x, x) + 1,
+                               std::max(FPenPos.y, y) + 1);
+    FPenPos = TPoint{x, y};
+    Changed(touched);
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    if (!FTarget) return;
+    const TRect c = Clipped(Normalized(r), *FTarget);
+    const QRgb rgb = Opaque(Brush.Color);
+    for (int y = c.Top; y < c.Bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(FTarget->scanLine(y));
+        std::fill(line + c.Left, line + std::max(c.Left, c.Right), rgb);
+    }
+    Changed(Normalized(r));
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    const TRect r = Normalized(Rect(left, top, right, bottom));
+    if (r.Width() == 0 || r.Height() == 0) return;
+    const auto onChange = std::move(OnChange);
+    OnChange = nullptr;
+    FillRect(r);
+    for (int x = r.Left; x < r.Right; ++x) {
+        Plot(x, r.Top, Pen.Color);
+        Plot(x, r.Bottom - 1, Pen.Color);
+    }
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        Plot(r.Left, y, Pen.Color);
+        Plot(r.Right - 1, y, Pen.Color);
+    }
+    OnChange = onChange;
+    Changed(r);
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+    if (!FTarget || points.empty()) return;
+    QPolygon polygon;
+    TRect bounds = Rect(points.front().x, points.front().y, points.front().x + 1, points.front().y + 1);
+    for (const TPoint& p : points) {
+        polygon << QPoint(p.x, p.y);
+        bounds = Rect(std::min(bounds.Left, p.x), std::min(bounds.Top, p.y), std::max(bounds.Right, p.x + 1),
+                      std::max(bounds.Bottom, p.y + 1));
+    }
+    {
+        QPainter painter(FTarget);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(Opaque(Brush.Color)));
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    // The outline is ours, so it follows the same pixel rule as every other line.
+    const auto onChange = std::move(OnChange);
+    OnChange = nullptr;
+    const TPoint pen = FPenPos;
+    MoveTo(points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
+    LineTo(points.front().x, points.front().y);
+    Plot(points.front().x, points.front().y, Pen.Color);
+    FPenPos = pen;
+    OnChange = onChange;
+    Changed(bounds);
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    if (!FTarget || x < 0 || y < 0 || x >= FTarget->width() || y >= FTarget->height()) return clWhite;
+    const QRgb rgb = FTarget->pixel(x, y);
+    return qAlpha(rgb) == 0 ? clWhite : FromRgb(rgb);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+    Plot(x, y, c);
+    Changed(Rect(x, y, x + 1, y + 1));
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    if (!FTarget || bitmap.Empty()) return;
+    const QImage& source = bitmap.Image();
+    const QRgb key = Opaque(bitmap.TransparentColor()) & RGB_MASK;
+    const TRect dest = Clipped(Rect(x, y, x + source.width(), y + source.height()), *FTarget);
+    for (int dy = dest.Top; dy < dest.Bottom; ++dy) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(dy - y));
+        auto* to = reinterpret_cast<QRgb*>(FTarget->scanLine(dy));
+        for (int dx = dest.Left; dx < dest.Right; ++dx) {
+            const QRgb rgb = from[dx - x];
+            // A pixel the picture itself leaves clear is left out as well as the key colour.
+            if (qAlpha(rgb) == 0 || (bitmap.Transparent && (rgb & RGB_MASK) == key)) continue;
+            to[dx] = rgb;
+        }
+    }
+    Changed(Rect(x, y, x + source.width(), y + source.height()));
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
+    if (!FTarget || !source.FTarget || source.FTarget->isNull()) return;
+    const QImage& from = *source.FTarget;
+    if (dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height()) {
+        const int ox = sourceRect.Left - dest.Left;
+        const int oy = sourceRect.Top - dest.Top;
+        const TRect d = Clipped(Clipped(Normalized(dest), *FTarget), from);
+        for (int y = std::max(d.Top, -oy); y < d.Bottom && y + oy < from.height(); ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(y + oy));
+            auto* to = reinterpret_cast<QRgb*>(FTarget->scanLine(y));
+            for (int x = std::max(d.Left, -ox); x < d.Right && x + ox < from.width(); ++x) to[x] = src[x + ox];
+        }
+    } else {
+        QPainter painter(FTarget);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), from,
+                          QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
+    }
+    Changed(Normalized(dest));
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    if (!FTarget || FTarget->isNull() || text.isEmpty()) return;
+    QPainter painter(FTarget);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    painter.fillRect(cell, QColor(Opaque(Brush.Color)));
+    painter.setPen(QColor(Opaque(Font.Color)));
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.end();
+    Changed(Rect(cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()));
+}
+
+void TCanvas::DrawFocusRect(const TRect& r) {
+    if (OnFocusRect) OnFocusRect(r);
+}
