@@ -25,7 +25,7 @@ void TReagentContainer::SetWorking(int flag) {
     Redraw();
 }
 
-void TReagentContainer::Redraw() {
+void TReagentContainer::Paint() {
     if (!FPictures.Loaded()) {
         FPictures.PaintMissing();
         return;

@@ -42,15 +42,17 @@ public:
     // Filled in by the menu entry that creates it, never changed afterwards; only Color is drawn.
     TMatterial Material;
 
-    // Composes the frame and puts it on the item, or the plain box when a picture is missing.
-    void Redraw();
+    // Composes the frame onto the item's surface now, or the plain box when a picture is missing. Going
+    // through the surface's own repaint leaves a freshly resized surface up to date, so the paint request
+    // that would follow does not draw the frame again and advance the stream a second time.
+    void Redraw() { Repaint(); }
     bool PicturesLoaded() const { return FPictures.Loaded(); }
 
 protected:
     // The contents of one frame onto a white canvas of the current picture's size.
     virtual void DrawContents(TCanvas& canvas, bool working, int streamFrame) = 0;
 
-    void Paint() override { Redraw(); }
+    void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;

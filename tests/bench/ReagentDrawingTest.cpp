@@ -258,10 +258,11 @@ private slots:
         for (int k = 1; k <= 4; ++k)
             ExpectPixels(bitmap, {{ends[k - 1].x, ends[k - 1].y, RowColour(k, rows)},
                                   {ends[k - 1].x + 1, ends[k - 1].y, clWhite}});
-        ExpectPixels(bitmap, {{66, 33, RowColour(40, rows)},
-                              {67, 33, clWhite},
-                              {66, 32, clWhite},
-                              {66, 34, RowColour(39, rows)}});
+        // A slanted row's end pixel is where the line to one past it crosses x 66: y 34 for row 40.
+        ExpectPixels(bitmap, {{66, 34, RowColour(40, rows)},
+                              {66, 35, RowColour(39, rows)},
+                              {66, 33, clWhite},
+                              {67, 33, clWhite}});
         if (rows > 0) ExpectPixels(bitmap, {{15, 72, NotWhite}});
     }
 
