@@ -1,6 +1,8 @@
 // The solutions lab's title, sizes, waste bin and materials menu.
 #include "SolutionForm.h"
 
+#include "Glass250ml.h"
+
 #include "../bench/Reagents.h"
 
 TLabSetup SolutionLabSetup() {
@@ -12,7 +14,8 @@ TLabSetup SolutionLabSetup() {
     setup.BinPicture = QStringLiteral("WASTEBOX7");
     setup.BinRules = SolutionsBinRules();
     setup.Menu = {
-        {QStringLiteral("CMGlass250ml"), QStringLiteral("Ποτήρι 250 ml"), {}},
+        {QStringLiteral("CMGlass250ml"), QStringLiteral("Ποτήρι 250 ml"),
+         [](TBench* bench) -> TBenchItem* { return new TGlass250ml(bench); }},
         {QStringLiteral("CMCylinder"), QStringLiteral("Ογκομετρικός κύλινδρος 100 ml"), {}},
         {QStringLiteral("CMBalance"), QStringLiteral("Ηλεκτρονικός ζυγός"), {}},
         {QStringLiteral("CMPycnometer"), QStringLiteral("Ηλεκτρονικό πυκνόμετρο"), {}},

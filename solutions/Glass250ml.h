@@ -1,0 +1,98 @@
+// TGlass250ml: the 250 ml beaker of the solutions lab: it takes liquid and solid from bottles, boxes,
+// other beakers and the 100 ml cylinder, pours itself out into them, holds a pycnometer and a rod, stands
+// on a balance, and draws its contents.
+#pragma once
+
+#include "model/BeakerContents.h"
+
+#include "../bench/BenchItem.h"
+#include "../bench/ItemPictures.h"
+#include "../platform/Timers.h"
+
+#include <cstdint>
+#include <memory>
+
+class TConcentrationMeter;
+class TMassMeter;
+class TStirringRod;
+
+class TGlass250ml : public TBenchItem {
+public:
+    static constexpr int TimerInterval = 100; // ms, one pour step
+
+    explicit TGlass250ml(TBench* owner);
+    ~TGlass250ml() override;
+
+    TItemKind Kind() const override { return TItemKind::Glass250ml; }
+    bool TakesPartInTransfer() const override { return FPartner != nullptr; }
+
+    // What it holds. A vessel that pours this beaker out changes it through its setters.
+    TBeakerContents& Contents() { return FContents; }
+    const TBeakerContents& Contents() const { return FContents; }
+
+    // The item at the other end of its transfer: the source pouring in, or the vessel it pours into.
+    TBenchItem* Partner() const { return FPartner; }
+    void SetPartner(TBenchItem* partner) { FPartner = partner; }
+    TConcentrationMeter* Pycnometer() const { return FPycnometer; }
+    TStirringRod* Rod() const { return FRod; }
+    // Set and cleared by the balance it is put on.
+    TMassMeter* Balance() const { return FBalance; }
+    void SetBalance(TMassMeter* balance) { FBalance = balance; }
+
+    // Stores the mode (which also chooses the drawing) and, while a source pours in, starts the pouring
+    // sound that goes with it.
+    std::uint8_t TransferMode() const { return FTransferMode; }
+    void SetTransferMode(std::uint8_t mode);
+
+    // 0 upright, 1 lying while it pours into another vessel; 1 makes it ignore the mouse.
+    int Working() const { return FWorking; }
+    void SetWorking(int flag);
+    int StreamFrame() const { return FStreamFrame; }
+
+    // Whether a source dragged onto it would be taken.
+    bool CanAccept(TGraphicControl* source) const;
+
+    void StartTimer();
+    void StopTimer();
+    bool TimerRunning() const { return FTimer != nullptr; }
+
+    // Puts the pycnometer and rod standing in it back in their places inside it.
+    void PlaceStandingItems();
+
+    // Composes the frame onto the item's surface now. Going through the surface's own repaint leaves a
+    // freshly resized surface up to date, so no paint request follows that would advance the stream twice.
+    void Redraw() { Repaint(); }
+    bool PicturesLoaded() const { return FPictures.Loaded(); }
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DblClick() override;
+    bool DragOver(TGraphicControl* source, int x, int y, TDragState state) override;
+    void DragDrop(TGraphicControl* source, int x, int y) override;
+    void ReturnMessage() override;
+    void ThrownAway() override;
+
+private:
+    void TakeSource(TBenchItem* source);
+    void StandPycnometer(TConcentrationMeter* pycnometer);
+    void StandRod(TStirringRod* rod);
+    void Tick();
+    void PourStep();
+    void EndTransfer();
+    void SwitchSourceToSolid(TGlass250ml& source);
+    void ReleaseOneHeldItem();
+
+    TItemPictures FPictures;
+    TBeakerContents FContents;
+    TBenchItem* FPartner = nullptr;
+    TConcentrationMeter* FPycnometer = nullptr;
+    TStirringRod* FRod = nullptr;
+    TMassMeter* FBalance = nullptr;
+    std::uint8_t FTransferMode = 0;
+    int FWorking = 0;
+    int FStreamFrame = 1;
+    std::unique_ptr<TTimer> FTimer;
+};

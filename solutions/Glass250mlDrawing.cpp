@@ -1,0 +1,297 @@
+// The beaker's row tables, dashes, grain dots, spout patch and stream pictures, written once as data, and
+// the six drawings chosen by the transfer mode.
+#include "Glass250mlDrawing.h"
+
+#include "model/BeakerContents.h"
+#include "model/TransferModes.h"
+
+#include "../bench/ContentLine.h"
+#include "../bench/Matterial.h"
+#include "../bench/Rows.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace Glass250mlDrawing {
+namespace {
+
+using TRowTable = std::array<TContentLine, RowsWhenFull>; // row k at index k - 1
+
+// Upright: one horizontal row per 10/3 ml from the bottom (y 90) up to the top scale tick (y 16); the
+// bottom two are shorter where the beaker's bottom rounds off.
+constexpr TRowTable MakeRestRows() {
+    TRowTable rows{};
+    for (int k = 1; k <= RowsWhenFull; ++k)
+        rows[k - 1] = {14, 91 - k, 76, 91 - k};
+    rows[0] = {16, 90, 74, 90};
+    rows[1] = {15, 89, 75, 89};
+    return rows;
+}
+
+// Lying on its side: every row fans out from the lip corner (19, 71) to the bottom wall, and the top
+// rows, where the contents reach the upper wall, end along it.
+constexpr TRowTable MakeWorkingRows() {
+    TRowTable rows{};
+    for (int k = 1; k <= RowsWhenFull; ++k) {
+        if (k <= 61)
+            rows[k - 1] = {19, 71, 104, 71 - k};
+        else
+            rows[k - 1] = {19, 71, 165 - k, 8};
+    }
+    rows[0].x2 = 102;
+    rows[1].x2 = 103;
+    rows[61] = {19, 71, 103, 9};
+    return rows;
+}
+
+constexpr TRowTable RestRows = MakeRestRows();
+constexpr TRowTable WorkingRows = MakeWorkingRows();
+
+const TContentLine& Row(const TRowTable& table, int k) {
+    return table[static_cast<std::size_t>(k - 1)];
+}
+
+struct TDash {
+    int Row; // drawn once the liquid has more rows than this
+    TContentLine Line;
+};
+
+// Upright only; in a mixture they sit higher by the solid's rows.
+constexpr std::array<TDash, 3> LiquidDashes = {{
+    {14, {17, 77, 47, 77}},
+    {40, {41, 55, 61, 55}},
+    {60, {23, 34, 53, 34}},
+}};
+
+// Upright grains sit one pixel below the solid row they belong to, in two staggered patterns.
+void DrawRestGrains(TCanvas& canvas, int row) {
+    int firstX = 0;
+    if (row % 8 == 2 && row <= 74)
+        firstX = 21;
+    else if (row % 8 == 6 && row <= 70)
+        firstX = 17;
+    else
+        return;
+    for (int x = firstX; x <= 73; x += 8)
+        canvas.SetPixel(x, 92 - row, clBlack);
+}
+
+struct TGrainGroup {
+    int Row;
+    std::vector<TPoint> Pixels;
+};
+
+const std::vector<TGrainGroup>& LyingGrainGroups() {
+    static const std::vector<TGrainGroup> groups = {
+        {4, {{68, 70}, {76, 70}, {84, 70}, {92, 70}, {100, 70}}},
+        {8, {{44, 70}, {52, 70}, {60, 70}, {88, 66}, {96, 66}, {104, 66}}},
+        {12, {{36, 70}, {64, 66}, {72, 66}, {80, 66}, {100, 62}}},
+        {16, {{28, 70}, {56, 66}, {76, 62}, {84, 62}, {92, 62}}},
+        {20, {{48, 66}, {68, 62}, {96, 58}, {104, 58}}},
+    };
+    return groups;
+}
+
+// The fan rows drawn since the last group may have covered earlier grains, so a group brings them all
+// back.
+void DrawLyingGrains(TCanvas& canvas, int row) {
+    const auto& groups = LyingGrainGroups();
+    const bool groupRow =
+        std::any_of(groups.begin(), groups.end(), [row](const TGrainGroup& g) { return g.Row == row; });
+    if (!groupRow) return;
+    for (const TGrainGroup& group : groups) {
+        if (group.Row > row) break;
+        for (const TPoint& p : group.Pixels)
+            canvas.SetPixel(p.x, p.y, clBlack);
+    }
+}
+
+struct TStreamPicture {
+    std::vector<TPoint> Polygon;
+    std::vector<TContentLine> Drops;
+};
+
+const TStreamPicture& LiquidStream(int frame) {
+    static const TStreamPicture frames[2] = {
+        {{{14, 71}, {8, 72}, {4, 78}, {1, 91}, {0, 100}, {10, 100}, {9, 88}},
+         {{10, 74, 10, 79}, {7, 81, 7, 86}, {4, 91, 4, 96}}},
+        {{{14, 71}, {9, 74}, {4, 82}, {2, 93}, {1, 100}, {8, 100}, {7, 89}, {11, 78}},
+         {{8, 78, 8, 81}, {5, 86, 5, 92}}},
+    };
+    return frames[frame == 2 ? 1 : 0];
+}
+
+const TStreamPicture& SolidStream(int frame) {
+    static const TStreamPicture frames[2] = {
+        {{{14, 71}, {10, 75}, {6, 90}, {5, 100}, {10, 100}, {11, 83}}, {}},
+        {{{14, 71}, {11, 76}, {7, 92}, {6, 100}, {9, 100}, {11, 83}}, {}},
+    };
+    return frames[frame == 2 ? 1 : 0];
+}
+
+// Covers the picture's spout in the content colour, so that the stream seems to leave through it.
+void DrawSpoutPatch(TCanvas& canvas, TColor color) {
+    canvas.Pen.Color = color;
+    canvas.Brush.Color = color;
+    canvas.Polygon({{25, 72}, {18, 72}, {18, 76}, {20, 79}, {22, 75}});
+}
+
+void DrawStream(TCanvas& canvas, const TStreamPicture& stream, TColor color) {
+    DrawSpoutPatch(canvas, color);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = color;
+    canvas.Polygon(stream.Polygon);
+    for (const TContentLine& drop : stream.Drops)
+        DrawStroke(canvas, drop, clBlack);
+}
+
+// A single volume never fills more than the table; the clamp keeps a value handed in from outside the
+// beaker's range from reading past it.
+int RowsOf(long double volume) {
+    return std::clamp(RowCount(volume, MillilitresPerRow), 0, RowsWhenFull);
+}
+
+void DrawDashAt(TCanvas& canvas, int row, int solidRows) {
+    for (const TDash& dash : LiquidDashes) {
+        if (dash.Row + solidRows != row) continue;
+        TContentLine line = dash.Line;
+        line.y1 -= solidRows;
+        line.y2 -= solidRows;
+        DrawStroke(canvas, line, clBlack);
+    }
+}
+
+void DrawLiquid(TCanvas& canvas, const TFrame& f) {
+    const int n = RowsOf(f.Total);
+    if (n < 2) return;
+    for (int i = 1; i < n; ++i) {
+        DrawRow(canvas, Row(RestRows, i), f.Color);
+        DrawDashAt(canvas, i, 0);
+    }
+    DrawRow(canvas, Row(RestRows, n), clBlack);
+}
+
+void DrawDrySolid(TCanvas& canvas, const TFrame& f) {
+    const int n = RowsOf(f.Total);
+    for (int b = 1; b < n; ++b) {
+        DrawRow(canvas, Row(RestRows, b), f.Color);
+        DrawRestGrains(canvas, b);
+    }
+    if (n >= 1) DrawRow(canvas, Row(RestRows, n), clBlack);
+}
+
+// The two counts are rounded apart, so together they can come to one more row than the table holds; the
+// liquid surface then stays on the top row, the liquid being drawn one row thinner.
+int SurfaceRow(int solidRows, int liquidRows) {
+    return std::min(solidRows + liquidRows, RowsWhenFull);
+}
+
+void DrawMixture(TCanvas& canvas, const TFrame& f) {
+    const int u = RowsOf(f.Undissolved);
+    const int v = RowsOf(f.Liquid);
+    for (int b = 1; b < u; ++b) {
+        DrawRow(canvas, Row(RestRows, b), UndissolvedColor);
+        DrawRestGrains(canvas, b);
+    }
+    if (u >= 1) DrawRow(canvas, Row(RestRows, u), clBlack);
+    const int surface = SurfaceRow(u, v);
+    for (int i = u + 1; i < surface; ++i) {
+        DrawRow(canvas, Row(RestRows, i), clWhite);
+        DrawDashAt(canvas, i, u);
+    }
+    if (surface >= 1) DrawRow(canvas, Row(RestRows, surface), clBlack);
+}
+
+bool DrawPouringLiquid(TCanvas& canvas, const TFrame& f) {
+    const int n = RowsOf(f.Total);
+    for (int i = 1; i < n; ++i)
+        DrawRow(canvas, Row(WorkingRows, i), f.Color);
+    if (n < 1) return false;
+    DrawRow(canvas, Row(WorkingRows, n), clBlack);
+    DrawStream(canvas, LiquidStream(f.StreamFrame), f.Color);
+    return true;
+}
+
+bool DrawPouringDrySolid(TCanvas& canvas, const TFrame& f) {
+    const int n = RowsOf(f.Total);
+    for (int b = 1; b < n; ++b) {
+        DrawRow(canvas, Row(WorkingRows, b), f.Color);
+        DrawLyingGrains(canvas, b);
+    }
+    if (n < 1) return false;
+    DrawRow(canvas, Row(WorkingRows, n), clBlack);
+    DrawStream(canvas, SolidStream(f.StreamFrame), f.Color);
+    return true;
+}
+
+// The liquid is drawn first and the solid over it, so that the solid's fan shows where they overlap.
+bool DrawPouringMixture(TCanvas& canvas, const TFrame& f) {
+    const int u = RowsOf(f.Undissolved);
+    const int v = RowsOf(f.Liquid);
+    const int surface = SurfaceRow(u, v);
+    for (int i = u + 1; i < surface; ++i)
+        DrawRow(canvas, Row(WorkingRows, i), f.Color);
+    if (v >= 1) DrawRow(canvas, Row(WorkingRows, surface), clBlack);
+    for (int b = 1; b < u; ++b) {
+        DrawRow(canvas, Row(WorkingRows, b), UndissolvedColor);
+        DrawLyingGrains(canvas, b);
+    }
+    if (u >= 1) DrawRow(canvas, Row(WorkingRows, u), clBlack);
+    if (v >= 1) {
+        DrawStream(canvas, LiquidStream(f.StreamFrame), f.Color);
+        return true;
+    }
+    if (u >= 1) {
+        DrawStream(canvas, SolidStream(f.StreamFrame), f.Color);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TFrame FrameOf(const TBeakerContents& contents, std::uint8_t transferMode, bool working, int streamFrame) {
+    TFrame frame;
+    frame.Total = contents.Total();
+    frame.Liquid = contents.Liquid();
+    frame.Undissolved = contents.Undissolved();
+    frame.State = contents.Material().State;
+    frame.Color = contents.Material().Color;
+    frame.TransferMode = transferMode;
+    frame.Working = working;
+    frame.StreamFrame = streamFrame;
+    return frame;
+}
+
+bool DrawContents(TCanvas& canvas, const TFrame& frame) {
+    // The upright drawings have no rows for the lying beaker; it then shows its picture alone.
+    const bool upright = !frame.Working;
+    switch (frame.TransferMode) {
+    case BeakerMode::Idle:
+        if (!upright) return false;
+        if (frame.State == MatterState::Liquid) DrawLiquid(canvas, frame);
+        if (frame.State == MatterState::Solid) DrawDrySolid(canvas, frame);
+        if (frame.State == MatterState::LiquidWithSolid) DrawMixture(canvas, frame);
+        return false;
+    case BeakerMode::SolidIn:
+        if (upright) DrawDrySolid(canvas, frame);
+        return false;
+    case BeakerMode::LiquidIn:
+        if (upright) DrawLiquid(canvas, frame);
+        return false;
+    case BeakerMode::Mixing:
+        if (upright) DrawMixture(canvas, frame);
+        return false;
+    case BeakerMode::SolidOut:
+        return DrawPouringDrySolid(canvas, frame);
+    case BeakerMode::LiquidOut:
+        return DrawPouringLiquid(canvas, frame);
+    case BeakerMode::MixtureOut:
+        return DrawPouringMixture(canvas, frame);
+    default:
+        return false;
+    }
+}
+
+} // namespace Glass250mlDrawing

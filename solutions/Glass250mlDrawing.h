@@ -1,0 +1,40 @@
+// The contents drawing of the 250 ml beaker: its liquid, dry solid and mixture upright, and its contents
+// with the stream from the spout while it lies pouring.
+#pragma once
+
+#include "../platform/Canvas.h"
+
+#include <cstdint>
+
+class TBeakerContents;
+
+namespace Glass250mlDrawing {
+
+constexpr int RowsWhenFull = 75;
+// One row per 10/3 ml, so that 250 ml fill the 75 rows; held in extended precision because the row
+// counts of the volumes the steps reach were worked out with it.
+constexpr long double MillilitresPerRow = 10.0L / 3.0L;
+
+// The light grey in which undissolved solid under a liquid is drawn.
+constexpr TColor UndissolvedColor = 0xF2F2F2;
+
+// What one frame is drawn from: the contents, the transfer mode that chooses the drawing, which picture
+// is shown and which of the two stream pictures comes next.
+struct TFrame {
+    long double Total = 0;
+    long double Liquid = 0;
+    long double Undissolved = 0;
+    std::uint8_t State = 0;
+    TColor Color = clWhite;
+    std::uint8_t TransferMode = 0;
+    bool Working = false;
+    int StreamFrame = 1;
+};
+
+TFrame FrameOf(const TBeakerContents& contents, std::uint8_t transferMode, bool working, int streamFrame);
+
+// Draws the frame's contents onto a white canvas of the current picture's size. Returns whether a stream
+// was drawn; the caller then shows the other stream picture next time.
+bool DrawContents(TCanvas& canvas, const TFrame& frame);
+
+} // namespace Glass250mlDrawing
