@@ -1,0 +1,53 @@
+// TBenchFixture: a bench with a manual clock, a sound recorder and a message recorder installed, and the
+// mouse gestures tests perform on it.
+#pragma once
+
+#include "../../platform/Bench.h"
+#include "../../platform/Messages.h"
+#include "../../platform/Sound.h"
+#include "../../platform/Timers.h"
+
+class TGraphicControl;
+
+class TBenchFixture {
+public:
+    explicit TBenchFixture(int clientWidth = 600, int clientHeight = 400);
+    TBenchFixture(const TBenchFixture&) = delete;
+    TBenchFixture& operator=(const TBenchFixture&) = delete;
+
+    static TPoint Centre(const TGraphicControl* control);
+
+    // Right press at the source's centre, past the drag threshold, a few steps to the target, release.
+    void RightDrag(TGraphicControl* source, TGraphicControl* target);
+    void RightDragTo(TGraphicControl* source, TPoint to);
+    // The same drag, cancelled with Escape over the point before the button is let go.
+    void RightDragAndCancel(TGraphicControl* source, TPoint to);
+    void RightClick(TGraphicControl* item);
+    // Left press at the centre, moved by (dx, dy) in a few steps, released there.
+    void LeftDrag(TGraphicControl* item, int dx, int dy);
+    void LeftClick(TGraphicControl* item);
+    void DoubleClick(TGraphicControl* item);
+    // n ticks of 100 ms.
+    void Ticks(int n);
+
+    TManualClock clock;
+    TSoundRecorder sound;
+    TMessageRecorder messages;
+
+private:
+    // Restores the default services after the bench, and every timer and sound of its items, is gone.
+    struct TServices {
+        TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages);
+        ~TServices();
+        TServices(const TServices&) = delete;
+        TServices& operator=(const TServices&) = delete;
+    };
+    TServices FServices;
+
+public:
+    TBench bench;
+
+private:
+    void RightDragToPoint(TGraphicControl* source, TPoint to, bool cancel);
+    void MoveInSteps(TPoint from, TPoint to);
+};
