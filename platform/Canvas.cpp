@@ -163,11 +163,14 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     if (dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height()) {
         const int ox = sourceRect.Left - dest.Left;
         const int oy = sourceRect.Top - dest.Top;
-        const TRect d = Clipped(Clipped(Normalized(dest), *FTarget), from);
-        for (int y = std::max(d.Top, -oy); y < d.Bottom && y + oy < from.height(); ++y) {
+        // Destination pixels whose source lies off the source image stay as they are.
+        const TRect d = Clipped(Normalized(dest), *FTarget);
+        const TRect s = Rect(std::max(d.Left, -ox), std::max(d.Top, -oy), std::min(d.Right, from.width() - ox),
+                             std::min(d.Bottom, from.height() - oy));
+        for (int y = s.Top; y < s.Bottom; ++y) {
             const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(y + oy));
             auto* to = reinterpret_cast<QRgb*>(FTarget->scanLine(y));
-            for (int x = std::max(d.Left, -ox); x < d.Right && x + ox < from.width(); ++x) to[x] = src[x + ox];
+            for (int x = s.Left; x < s.Right; ++x) to[x] = src[x + ox];
         }
     } else {
         QPainter painter(FTarget);

@@ -1,0 +1,209 @@
+// Canvas pixel rules (lines with the end point left out, rectangles, polygons, keyed drawing, copies,
+// text), bitmaps, and pictures found by name.
+#include "../../platform/Bitmap.h"
+#include "../../platform/Pictures.h"
+
+#include <QtTest>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using TPixels = std::set<std::pair<int, int>>;
+
+// "x,y x,y ...".
+TPixels Parse(const QString& list) {
+    TPixels pixels;
+    for (const QString& p : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = p.split(QLatin1Char(','));
+        pixels.insert({xy[0].toInt(), xy[1].toInt()});
+    }
+    return pixels;
+}
+
+TPixels PixelsOf(const TBitmap& bitmap, TColor colour) {
+    TPixels pixels;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.Canvas.Pixel(x, y) == colour) pixels.insert({x, y});
+    return pixels;
+}
+
+QString Show(const TPixels& pixels) {
+    QStringList out;
+    for (const auto& p : pixels) out << QStringLiteral("%1,%2").arg(p.first).arg(p.second);
+    return out.join(QLatin1Char(' '));
+}
+
+constexpr TColor Gray = RGB(90, 90, 90);
+
+}  // namespace
+
+class CanvasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Pictures::SetHidden({}); }
+    void cleanup() { Pictures::SetHidden({}); }
+
+    void lineLeavesOutItsEndPoint_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QString>("pixels");
+        QTest::addRow("row drawn to x2 + 1 covers x1..x2") << QPoint(2, 3) << QPoint(7, 3) << "2,3 3,3 4,3 5,3 6,3";
+        QTest::addRow("vertical stroke covers y1..y2 - 1") << QPoint(4, 1) << QPoint(4, 5) << "4,1 4,2 4,3 4,4";
+        QTest::addRow("upwards") << QPoint(4, 5) << QPoint(4, 1) << "4,5 4,4 4,3 4,2";
+        QTest::addRow("shallow slant") << QPoint(0, 0) << QPoint(5, 2) << "0,0 1,0 2,1 3,1 4,2";
+        QTest::addRow("shallow slant backwards") << QPoint(5, 2) << QPoint(0, 0) << "5,2 4,2 3,1 2,1 1,0";
+        QTest::addRow("steep slant") << QPoint(1, 6) << QPoint(3, 0) << "1,6 1,5 2,4 2,3 2,2 3,1";
+        QTest::addRow("diagonal") << QPoint(0, 3) << QPoint(3, 0) << "0,3 1,2 2,1";
+        QTest::addRow("to the pen position itself: nothing") << QPoint(3, 3) << QPoint(3, 3) << "";
+        QTest::addRow("clipped at the edge") << QPoint(-2, 0) << QPoint(2, 0) << "0,0 1,0";
+    }
+    void lineLeavesOutItsEndPoint() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QString, pixels);
+        TBitmap bitmap(10, 10);
+        bitmap.Canvas.Pen.Color = clBlack;
+        bitmap.Canvas.MoveTo(from.x(), from.y());
+        bitmap.Canvas.LineTo(to.x(), to.y());
+        QCOMPARE(Show(PixelsOf(bitmap, clBlack)), Show(Parse(pixels)));
+        QCOMPARE(bitmap.Canvas.PenPos(), (TPoint{to.x(), to.y()}));
+    }
+
+    void consecutiveLinesJoin() {
+        TBitmap bitmap(10, 10);
+        std::vector<TRect> changed;
+        bitmap.Canvas.OnChange = [&](const TRect& r) { changed.push_back(r); };
+        bitmap.Canvas.MoveTo(1, 1);
+        bitmap.Canvas.LineTo(4, 1);
+        bitmap.Canvas.LineTo(4, 4);
+        QCOMPARE(Show(PixelsOf(bitmap, clBlack)), Show(Parse("1,1 2,1 3,1 4,1 4,2 4,3")));
+        QVERIFY(changed == (std::vector<TRect>{Rect(1, 1, 5, 2), Rect(4, 1, 5, 5)}));
+    }
+
+    void rectangleIsRightAndBottomExclusive() {
+        TBitmap bitmap(8, 8);
+        bitmap.Canvas.Brush.Color = Gray;
+        bitmap.Canvas.Rectangle(1, 1, 5, 4);
+        QCOMPARE(Show(PixelsOf(bitmap, clBlack)), Show(Parse("1,1 2,1 3,1 4,1 1,2 4,2 1,3 2,3 3,3 4,3")));
+        QCOMPARE(Show(PixelsOf(bitmap, Gray)), Show(Parse("2,2 3,2")));
+        bitmap.Canvas.FillRect(Rect(6, 6, 20, 20));
+        QCOMPARE(bitmap.Canvas.Pixel(7, 7), Gray);
+    }
+
+    void polygonFillsThenOutlines() {
+        TBitmap bitmap(10, 10);
+        bitmap.Canvas.Brush.Color = Gray;
+        bitmap.Canvas.MoveTo(9, 9);
+        bitmap.Canvas.Polygon({{1, 1}, {8, 1}, {1, 8}});
+        for (const auto& p : Parse("1,1 4,1 8,1 1,4 1,8 4,5 5,4 7,2"))
+            QVERIFY2(bitmap.Canvas.Pixel(p.first, p.second) == clBlack, qPrintable(Show({p})));
+        QCOMPARE(bitmap.Canvas.Pixel(3, 3), Gray);
+        QCOMPARE(bitmap.Canvas.Pixel(7, 7), clWhite);
+        QCOMPARE(bitmap.Canvas.PenPos(), (TPoint{9, 9}));
+    }
+
+    void pixelsAreBgr() {
+        TBitmap bitmap(3, 3);
+        bitmap.Canvas.SetPixel(1, 1, RGB(1, 2, 3));
+        QCOMPARE(bitmap.Image().pixel(1, 1), qRgb(1, 2, 3));
+        QCOMPARE(bitmap.Canvas.Pixel(1, 1), TColor(0x030201));
+        QCOMPARE(bitmap.Canvas.Pixel(5, 1), clWhite);
+        QImage clear(2, 2, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        TCanvas canvas(&clear);
+        QCOMPARE(canvas.Pixel(0, 0), clWhite);
+    }
+
+    // The key colour is the bitmap's bottom-left pixel, whatever colour that is.
+    void transparentDrawLeavesOutTheKeyColour() {
+        TBitmap picture(3, 2);
+        picture.Canvas.SetPixel(0, 1, clGreen);
+        picture.Canvas.SetPixel(1, 1, clGreen);
+        picture.Canvas.SetPixel(0, 0, clRed);
+        for (bool transparent : {true, false}) {
+            picture.Transparent = transparent;
+            TBitmap target(5, 4);
+            target.Canvas.Brush.Color = Gray;
+            target.Canvas.FillRect(Rect(0, 0, 5, 4));
+            target.Canvas.Draw(1, 1, picture);
+            QCOMPARE(target.Canvas.Pixel(1, 1), clRed);
+            QCOMPARE(target.Canvas.Pixel(2, 1), clWhite);
+            QCOMPARE(target.Canvas.Pixel(1, 2), transparent ? Gray : clGreen);
+            QCOMPARE(target.Canvas.Pixel(2, 2), transparent ? Gray : clGreen);
+            QCOMPARE(target.Canvas.Pixel(3, 2), clWhite);
+            QCOMPARE(target.Canvas.Pixel(0, 0), Gray);
+        }
+    }
+
+    void copyRectIsOpaque() {
+        TBitmap source(4, 4);
+        source.Canvas.SetPixel(2, 2, clBlue);
+        TBitmap target(6, 6);
+        target.Canvas.Brush.Color = Gray;
+        target.Canvas.FillRect(Rect(0, 0, 6, 6));
+        target.Canvas.CopyRect(Rect(3, 3, 5, 5), source.Canvas, Rect(1, 1, 3, 3));
+        QCOMPARE(target.Canvas.Pixel(3, 3), clWhite);
+        QCOMPARE(target.Canvas.Pixel(4, 4), clBlue);
+        QCOMPARE(target.Canvas.Pixel(5, 5), Gray);
+        QCOMPARE(target.Canvas.Pixel(2, 2), Gray);
+    }
+
+    void textOutDrawsInItsCell() {
+        TBitmap bitmap(80, 30);
+        bitmap.Canvas.Brush.Color = Gray;
+        bitmap.Canvas.TextOut(5, 5, QStringLiteral("100,00 g"));
+        QVERIFY(!PixelsOf(bitmap, clBlack).empty());
+        QCOMPARE(bitmap.Canvas.Pixel(5, 5), Gray);
+        QCOMPARE(bitmap.Canvas.Pixel(4, 5), clWhite);
+        QCOMPARE(bitmap.Canvas.Pixel(5, 4), clWhite);
+    }
+
+    void focusRectDrawsNoPixels() {
+        TBitmap bitmap(5, 5);
+        std::vector<TRect> told;
+        bitmap.Canvas.OnFocusRect = [&](const TRect& r) { told.push_back(r); };
+        bitmap.Canvas.DrawFocusRect(Rect(0, 0, 5, 5));
+        QVERIFY(told == std::vector<TRect>{Rect(0, 0, 5, 5)});
+        QCOMPARE(PixelsOf(bitmap, clWhite).size(), std::size_t(25));
+    }
+
+    void resizingKeepsThePictureAndAddsWhite() {
+        TBitmap bitmap(2, 2);
+        bitmap.Canvas.SetPixel(1, 1, clRed);
+        bitmap.SetSize(4, 3);
+        QCOMPARE(bitmap.Width(), 4);
+        QCOMPARE(bitmap.Canvas.Pixel(1, 1), clRed);
+        QCOMPARE(bitmap.Canvas.Pixel(3, 2), clWhite);
+        QCOMPARE(bitmap.Image().pixel(3, 2), qRgb(255, 255, 255));
+    }
+
+    void picturesByNameWithoutRegardToCase() {
+        for (const char* name : {"Probe_Up", "probe_up", "PROBE_UP"}) {
+            const QImage image = Pictures::Load(QLatin1String(name));
+            QCOMPARE(image.size(), QSize(4, 3));
+            QCOMPARE(image.format(), QImage::Format_ARGB32);
+        }
+        TBitmap bitmap;
+        QVERIFY(bitmap.LoadFromResourceName(QStringLiteral("PROBE_up")));
+        QCOMPARE(bitmap.Canvas.Pixel(1, 1), RGB(10, 20, 30));
+        QCOMPARE(bitmap.TransparentColor(), clWhite);
+        QVERIFY(Pictures::Load(QStringLiteral("Probe_Down")).isNull());
+    }
+
+    void hiddenPictureLoadsAsMissing() {
+        Pictures::SetHidden({QStringLiteral("probe_up")});
+        QVERIFY(Pictures::Load(QStringLiteral("Probe_Up")).isNull());
+        TBitmap bitmap(3, 3);
+        QVERIFY(!bitmap.LoadFromResourceName(QStringLiteral("Probe_Up")));
+        QVERIFY(bitmap.Empty());
+        Pictures::SetHidden({});
+        QVERIFY(!Pictures::Load(QStringLiteral("Probe_Up")).isNull());
+    }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "CanvasTest.moc"
