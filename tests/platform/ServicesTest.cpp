@@ -1,0 +1,158 @@
+// The manual clock (order, self-destroying and newly made timers, refusal), the looping sound channel
+// (missing and undecodable files are silent, where files are looked for) and the service switches.
+#include "../../platform/Messages.h"
+#include "../../platform/Sound.h"
+#include "../../platform/Timers.h"
+
+#include <QtTest>
+
+#include <map>
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+
+    QString FStartFolder;
+
+private slots:
+    void initTestCase() { FStartFolder = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(FStartFolder); }
+
+    void dueTimersFireInTimeOrderTiesInCreationOrder() {
+        TManualClock clock;
+        QStringList fired;
+        std::map<QString, std::unique_ptr<TTimer>> timers;
+        for (const auto& [name, interval] : {std::pair{"a", 300}, {"b", 200}, {"c", 100}})
+            timers[name] = clock.CreateTimer(interval, [&, n = QString::fromLatin1(name)] {
+                fired << QStringLiteral("%1@%2").arg(n).arg(clock.Now());
+            });
+        clock.Advance(250);
+        clock.Advance(350);
+        QCOMPARE(fired, (QStringList{"c@100", "b@200", "c@200", "a@300", "c@300", "b@400", "c@400", "c@500",
+                                     "a@600", "b@600", "c@600"}));
+        QCOMPARE(clock.Now(), 600LL);
+        QCOMPARE(timers["a"]->Interval(), 300);
+        QCOMPARE(clock.RunningTimers(), 3);
+    }
+
+    void callbacksMayDestroyAndCreateTimers() {
+        TManualClock clock;
+        QStringList fired;
+        std::unique_ptr<TTimer> self;
+        std::unique_ptr<TTimer> other;
+        std::unique_ptr<TTimer> made;
+        self = clock.CreateTimer(100, [&] {
+            fired << QStringLiteral("self@%1").arg(clock.Now());
+            self.reset();
+            other.reset();  // due at the same moment, created later: it must not fire
+            made = clock.CreateTimer(50, [&] { fired << QStringLiteral("made@%1").arg(clock.Now()); });
+        });
+        other = clock.CreateTimer(100, [&] { fired << QStringLiteral("other"); });
+        clock.Advance(200);
+        QCOMPARE(fired, (QStringList{"self@100", "made@150", "made@200"}));
+        QCOMPARE(clock.RunningTimers(), 1);
+        made.reset();
+        QCOMPARE(clock.RunningTimers(), 0);
+    }
+
+    void timerMayOutliveItsClock() {
+        std::unique_ptr<TTimer> timer;
+        {
+            TManualClock clock;
+            timer = clock.CreateTimer(100, [] {});
+        }
+        timer.reset();
+    }
+
+    void refusedTimers() {
+        TManualClock clock;
+        clock.RefuseTimers = true;
+        QVERIFY(!clock.CreateTimer(100, [] {}));
+        QCOMPARE(clock.RunningTimers(), 0);
+    }
+
+    void settersWithNoneRestoreTheDefaults() {
+        TManualClock clock;
+        TSoundRecorder sound;
+        TMessageRecorder messages;
+        TTimerService& qtTimers = Timers();
+        SetTimerService(&clock);
+        SetSoundService(&sound);
+        SetMessageService(&messages);
+        QCOMPARE(&Timers(), static_cast<TTimerService*>(&clock));
+        PlaySound("pourliq.wav");
+        PlaySound(nullptr);
+        ShowMessage(QStringLiteral("No more Timers"));
+        SetTimerService(nullptr);
+        SetSoundService(nullptr);
+        SetMessageService(nullptr);
+        QCOMPARE(&Timers(), &qtTimers);
+        QVERIFY(&Sound() != static_cast<TSoundService*>(&sound));
+        QVERIFY(&Messages() != static_cast<TMessageService*>(&messages));
+        QCOMPARE(sound.Log, (QStringList{"play pourliq.wav", "stop"}));
+        QVERIFY(sound.Playing.isEmpty());
+        QCOMPARE(messages.Shown, QStringList{"No more Timers"});
+        auto timer = Timers().CreateTimer(100, [] {});
+        QVERIFY(timer);
+        QCOMPARE(timer->Interval(), 100);
+    }
+
+    void soundFilesAreLookedForHereThenBesideTheProgram() {
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        QDir::setCurrent(here.path());
+        const QString name = QStringLiteral("platform-test-probe.wav");
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        QVERIFY(FindSoundFile(name).isEmpty());
+        QFile besideFile(beside);
+        QVERIFY(besideFile.open(QIODevice::WriteOnly));
+        besideFile.close();
+        QCOMPARE(FindSoundFile(name), QFileInfo(beside).absoluteFilePath());
+        QFile hereFile(QDir(here.path()).filePath(name));
+        QVERIFY(hereFile.open(QIODevice::WriteOnly));
+        hereFile.close();
+        QCOMPARE(FindSoundFile(name), QFileInfo(hereFile).absoluteFilePath());
+        QFile::remove(beside);
+    }
+
+    // No message, no crash and no wait, whatever the file and whether there is an audio device at all.
+    void theSoundChannelIsSilentWhenItCannotPlay() {
+        TMessageRecorder messages;
+        SetMessageService(&messages);
+        QTemporaryDir here;
+        QDir::setCurrent(here.path());
+        QFile garbage(QDir(here.path()).filePath(QStringLiteral("garbage.wav")));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a sound at all");
+        garbage.close();
+        // A well-formed 16-bit PCM file: a tenth of a second of silence at 8 kHz, mono.
+        QFile valid(QDir(here.path()).filePath(QStringLiteral("valid.wav")));
+        QVERIFY(valid.open(QIODevice::WriteOnly));
+        QDataStream wav(&valid);
+        wav.setByteOrder(QDataStream::LittleEndian);
+        const quint32 dataBytes = 1600;
+        wav.writeRawData("RIFF", 4);
+        wav << quint32(36 + dataBytes);
+        wav.writeRawData("WAVEfmt ", 8);
+        wav << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+        wav.writeRawData("data", 4);
+        wav << dataBytes;
+        valid.write(QByteArray(int(dataBytes), '\0'));
+        valid.close();
+        QElapsedTimer took;
+        took.start();
+        PlaySound("missing.wav");
+        PlaySound("garbage.wav");
+        PlaySound("valid.wav");
+        QCoreApplication::processEvents();
+        PlaySound("missing.wav");
+        PlaySound("valid.wav");
+        PlaySound(nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(took.elapsed() < 2000);
+        SetMessageService(nullptr);
+        QVERIFY(messages.Shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(ServicesTest)
+#include "ServicesTest.moc"
