@@ -4,10 +4,9 @@
 #include "../../bench/ReagentContainer.h"
 #include "../../bench/WastesBox.h"
 #include "../../dissolving/MiscibilityForm.h"
-#include "../../platform/Bench.h"
-#include "../../platform/Messages.h"
 #include "../../platform/Pictures.h"
 #include "../../solutions/SolutionForm.h"
+#include "../support/BenchFixture.h"
 
 #include <QtTest>
 
@@ -37,20 +36,21 @@ public:
     TItemKind Kind() const override { return TItemKind::Glass250ml; }
 };
 
-TPoint Centre(const TGraphicControl* c) {
-    return {c->Left() + c->Width() / 2, c->Top() + c->Height() / 2};
+// Right-drags the source over the point and holds it there.
+void Hover(TBenchFixture& f, TGraphicControl* source, TPoint to) {
+    const TPoint from = TBenchFixture::Centre(source);
+    f.bench.MousePress(TMouseButton::mbRight, from);
+    f.bench.MouseMove({from.x + DragThreshold, from.y});
+    f.bench.MouseMove(to);
 }
 
-// Right-drags the source to the point past the drag threshold and, unless told otherwise, lets go there.
-void RightDrag(TBench& bench, TGraphicControl* source, TPoint to, bool release = true) {
-    const TPoint from = Centre(source);
-    bench.MousePress(TMouseButton::mbRight, from);
-    bench.MouseMove({from.x + 6, from.y});
-    bench.MouseMove(to);
-    if (release) {
-        bench.MouseRelease(TMouseButton::mbRight, to);
-        bench.FlushDestroyed();
-    }
+// The lab's bin, away from the top left corner where new items appear.
+TWastesBox* NewBin(TBench& bench, TLab lab) {
+    const bool solutions = lab == TLab::Solutions;
+    auto* bin = new TWastesBox(&bench, solutions ? "WASTEBOX7" : "WASTEBOX2",
+                               solutions ? SolutionsBinRules() : DissolvingBinRules());
+    bin->SetBounds(400, 250, bin->Width(), bin->Height());
+    return bin;
 }
 
 bool OnBench(const TBench& bench, const TGraphicControl* item) {
@@ -68,8 +68,6 @@ TColor SurfacePixel(TGraphicControl* item, int x, int y) {
 class ReagentItemTest : public QObject {
     Q_OBJECT
 
-    TMessageRecorder messages;
-
     // Every reagent entry of both labs; rows name the lab and the entry.
     static void AddEveryEntry() {
         QTest::addColumn<TLab>("lab");
@@ -83,13 +81,8 @@ class ReagentItemTest : public QObject {
     }
 
 private slots:
-    void init() {
-        SetMessageService(&messages);
-        messages.Shown.clear();
-        Pictures::SetHidden({});
-    }
+    void init() { Pictures::SetHidden({}); }
     void cleanup() {
-        SetMessageService(nullptr);
         Pictures::SetHidden({});
         SetCurrentLab(TLab::Solutions);
     }
@@ -136,8 +129,8 @@ private slots:
         QFETCH(TColor, color);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        TBench bench;
-        TReagentContainer* item = Choose(bench, lab, entry);
+        TBenchFixture f;
+        TReagentContainer* item = Choose(f.bench, lab, entry);
         QVERIFY(item);
         QCOMPARE(int(item->Material.Code), code);
         QCOMPARE(int(item->Material.State), state);
@@ -178,10 +171,10 @@ private slots:
         const bool bottle = IsBottle(kind);
         const QSize rest = bottle ? QSize(85, 142) : QSize(77, 58);
         const QSize working = bottle ? QSize(154, 100) : QSize(70, 90);
-        TBench bench;
-        TReagentContainer* item = Choose(bench, lab, entry);
+        TBenchFixture f;
+        TReagentContainer* item = Choose(f.bench, lab, entry);
         QVERIFY(item);
-        QCOMPARE(messages.Shown, QStringList());
+        QCOMPARE(f.messages.Shown, QStringList());
         QCOMPARE(item->Kind(), kind);
         QCOMPARE(item->Hint(), hint);
         QVERIFY(item->ShowHint());
@@ -195,20 +188,22 @@ private slots:
         item->SetBounds(40, 30, item->Width(), item->Height());
         item->SetWorking(1);
         QCOMPARE(item->BoundsRect(), Rect(40, 30, 40 + working.width(), 30 + working.height()));
+        // One redraw at the switch, also when the bench then shows the freshly resized item.
+        QCOMPARE(item->StreamFrame(), 2);
         QCOMPARE(item->Surface().size(), working);
-        const int frame = item->StreamFrame();
+        QCOMPARE(item->StreamFrame(), 2);
         item->SetWorking(1);
-        QCOMPARE(item->StreamFrame(), frame);
+        QCOMPARE(item->StreamFrame(), 2);
         item->SetWorking(0);
         QCOMPARE(item->BoundsRect(), Rect(40, 30, 40 + rest.width(), 30 + rest.height()));
-        QCOMPARE(messages.Shown, QStringList());
+        QCOMPARE(f.messages.Shown, QStringList());
     }
 
     // Same value: no redraw (a tipped item's stream would advance), but the tooltip is switched all the
     // same; the tooltip is on exactly while something is left.
     void setAmountRedrawsOnlyOnAChange() {
-        TBench bench;
-        TReagentContainer* bottle = Choose(bench, TLab::Solutions, "CMWater");
+        TBenchFixture f;
+        TReagentContainer* bottle = Choose(f.bench, TLab::Solutions, "CMWater");
         bottle->SetWorking(1);
         const int frame = bottle->StreamFrame();
         bottle->SetShowHint(false);
@@ -231,15 +226,15 @@ private slots:
     // The redraw reaches the item's own surface: the surface line moves down as the amount drops, and
     // each redraw of a tipped item, by a setter or a paint request, shows the other stream frame.
     void redrawReachesTheSurface() {
-        TBench bench;
-        TReagentContainer* bottle = Choose(bench, TLab::Solutions, "CMWater");
+        TBenchFixture f;
+        TReagentContainer* bottle = Choose(f.bench, TLab::Solutions, "CMWater");
         QCOMPARE(SurfacePixel(bottle, 70, 89), clBlack);
         QCOMPARE(SurfacePixel(bottle, 70, 135), clWhite);
         bottle->SetAmount(20);
         QCOMPARE(SurfacePixel(bottle, 70, 89), clWhite);
         QCOMPARE(SurfacePixel(bottle, 70, 135), clBlack);
 
-        TReagentContainer* box = Choose(bench, TLab::Dissolving, "CMCuSO4");
+        TReagentContainer* box = Choose(f.bench, TLab::Dissolving, "CMCuSO4");
         QCOMPARE(SurfacePixel(box, 40, 35), clBlack);
         QCOMPARE(SurfacePixel(box, 40, 40), RGB(0, 0, 255));
         box->SetWorking(1);
@@ -311,17 +306,14 @@ private slots:
         QFETCH(QString, rest);
         QFETCH(QString, working);
         QFETCH(QString, message);
-        TBench bench;
-        bench.SetClientSize(600, 400);
-        auto* bin = new TWastesBox(&bench, lab == TLab::Solutions ? "WASTEBOX7" : "WASTEBOX2",
-                                   lab == TLab::Solutions ? SolutionsBinRules() : DissolvingBinRules());
-        bin->SetBounds(400, 250, bin->Width(), bin->Height());
+        TBenchFixture f;
+        TWastesBox* bin = NewBin(f.bench, lab);
 
         Pictures::SetHidden({working});
-        TReagentContainer* switched = Choose(bench, lab, entry);
-        QCOMPARE(messages.Shown, QStringList());
+        TReagentContainer* switched = Choose(f.bench, lab, entry);
+        QCOMPARE(f.messages.Shown, QStringList());
         switched->SetWorking(1);
-        QCOMPARE(messages.Shown, QStringList{message});
+        QCOMPARE(f.messages.Shown, QStringList{message});
         QCOMPARE(switched->Width(), 64);
         QCOMPARE(switched->Height(), 64);
         QVERIFY(!switched->PicturesLoaded());
@@ -329,23 +321,21 @@ private slots:
         QCOMPARE(switched->StreamFrame(), 1);
 
         Pictures::SetHidden({rest});
-        messages.Shown.clear();
-        TReagentContainer* item = Choose(bench, lab, entry);
-        QCOMPARE(messages.Shown, QStringList{message});
+        f.messages.Shown.clear();
+        TReagentContainer* item = Choose(f.bench, lab, entry);
+        QCOMPARE(f.messages.Shown, QStringList{message});
         QCOMPARE(item->BoundsRect(), Rect(1, 1, 65, 65));
         const QImage& surface = item->Surface();
         QCOMPARE(surface.pixelColor(0, 0), QColor(Qt::black));
         QCOMPARE(surface.pixelColor(63, 63), QColor(Qt::black));
         QCOMPARE(surface.pixelColor(30, 30), QColor(Qt::white));
 
-        bench.MousePress(TMouseButton::mbLeft, {10, 10});
-        bench.MouseMove({110, 60});
-        bench.MouseRelease(TMouseButton::mbLeft, {110, 60});
+        f.LeftDrag(item, 100, 50);
         QCOMPARE(item->Left(), 101);
         QCOMPARE(item->Top(), 51);
-        RightDrag(bench, item, Centre(bin));
-        QVERIFY(!OnBench(bench, item));
-        QVERIFY(bench.FocusRects().empty());
+        f.RightDrag(item, bin);
+        QVERIFY(!OnBench(f.bench, item));
+        QVERIFY(f.bench.FocusRects().empty());
     }
 
     // The left button moves a free item without saving a rest position; the right press saves it. The
@@ -354,26 +344,21 @@ private slots:
     void restPositionAndReturnMessage() {
         QFETCH(TLab, lab);
         QFETCH(QString, entry);
-        TBench bench;
-        TReagentContainer* item = Choose(bench, lab, entry);
+        TBenchFixture f;
+        TReagentContainer* item = Choose(f.bench, lab, entry);
         const TRect restRect = item->BoundsRect();
-        bench.MousePress(TMouseButton::mbLeft, {11, 11});
-        bench.MouseMove({61, 41});
-        QCOMPARE(item->Left(), 51);
-        bench.MouseRelease(TMouseButton::mbLeft, {111, 61});
+        f.LeftDrag(item, 100, 50);
         QCOMPARE(item->Left(), 101);
         QCOMPARE(item->Top(), 51);
         QCOMPARE(item->RestLeft, 0);
         QCOMPARE(item->RestTop, 0);
 
-        bench.MousePress(TMouseButton::mbRight, {111, 61});
-        QVERIFY(bench.Dragging());
-        bench.MouseRelease(TMouseButton::mbRight, {111, 61});
+        f.RightClick(item);
         QCOMPARE(item->RestLeft, 101);
         QCOMPARE(item->RestTop, 51);
-        QVERIFY(bench.FocusRects().empty());
+        QVERIFY(f.bench.FocusRects().empty());
 
-        auto* vessel = new TVesselStandIn(&bench);
+        auto* vessel = new TVesselStandIn(&f.bench);
         item->SetPourTarget(vessel);
         item->SetWorking(1);
         item->SetBounds(300, 20, item->Width(), item->Height());
@@ -387,22 +372,20 @@ private slots:
 
     // Tipped over a vessel the item ignores both buttons.
     void busyItemIgnoresTheMouse() {
-        TBench bench;
-        TReagentContainer* box = Choose(bench, TLab::Solutions, "CMSugar");
-        TReagentContainer* bottle = Choose(bench, TLab::Solutions, "CMWater");
+        TBenchFixture f;
+        TReagentContainer* box = Choose(f.bench, TLab::Solutions, "CMSugar");
+        TReagentContainer* bottle = Choose(f.bench, TLab::Solutions, "CMWater");
         bottle->SetPourTarget(box);
         bottle->SetWorking(1);
         const TRect before = bottle->BoundsRect();
-        bench.MousePress(TMouseButton::mbLeft, {20, 20});
-        bench.MouseMove({120, 80});
-        bench.MouseRelease(TMouseButton::mbLeft, {120, 80});
+        f.LeftDrag(bottle, 100, 60);
         QCOMPARE(bottle->BoundsRect(), before);
-        bench.MousePress(TMouseButton::mbRight, {20, 20});
-        QVERIFY(!bench.Dragging());
-        bench.MouseMove({120, 80});
-        bench.MouseRelease(TMouseButton::mbRight, {120, 80});
+        f.bench.MousePress(TMouseButton::mbRight, TBenchFixture::Centre(bottle));
+        QVERIFY(!f.bench.Dragging());
+        f.bench.MouseRelease(TMouseButton::mbRight, TBenchFixture::Centre(bottle));
+        QCOMPARE(bottle->RestLeft, 0);
         QCOMPARE(bottle->BoundsRect(), before);
-        QVERIFY(bench.FocusRects().empty());
+        QVERIFY(f.bench.FocusRects().empty());
     }
 
     // Nothing is taken by a bottle or a box, not even itself.
@@ -421,19 +404,20 @@ private slots:
     void dropsOnAReagentAreRefused() {
         QFETCH(QString, source);
         QFETCH(QString, target);
-        TBench bench;
-        TReagentContainer* onto = target.isEmpty() ? nullptr : Choose(bench, TLab::Solutions, target);
+        TBenchFixture f;
+        TReagentContainer* onto = target.isEmpty() ? nullptr : Choose(f.bench, TLab::Solutions, target);
         if (onto) onto->SetBounds(200, 150, onto->Width(), onto->Height());
-        TReagentContainer* item = Choose(bench, TLab::Solutions, source);
+        TReagentContainer* item = Choose(f.bench, TLab::Solutions, source);
         const TRect before = item->BoundsRect();
-        RightDrag(bench, item, onto ? Centre(onto) : TPoint{Centre(item).x + 10, Centre(item).y}, false);
-        QVERIFY(bench.DragActive());
-        QCOMPARE(bench.CurrentCursor(), TCursor::crNoDrop);
-        bench.MouseRelease(TMouseButton::mbRight, onto ? Centre(onto) : Centre(item));
-        bench.FlushDestroyed();
+        const TPoint to = onto ? TBenchFixture::Centre(onto) : TBenchFixture::Centre(item);
+        Hover(f, item, to);
+        QVERIFY(f.bench.DragActive());
+        QCOMPARE(f.bench.CurrentCursor(), TCursor::crNoDrop);
+        f.bench.MouseRelease(TMouseButton::mbRight, to);
+        f.bench.FlushDestroyed();
         QCOMPARE(item->BoundsRect(), before);
-        QCOMPARE(bench.Controls().size(), std::size_t(onto ? 2 : 1));
-        QVERIFY(bench.FocusRects().empty());
+        QCOMPARE(f.bench.Controls().size(), std::size_t(onto ? 2 : 1));
+        QVERIFY(f.bench.FocusRects().empty());
         if (onto) QCOMPARE(onto->BoundsRect().Left, 200);
     }
 
@@ -443,20 +427,17 @@ private slots:
         QFETCH(TLab, lab);
         QFETCH(QString, entry);
         for (bool busy : {false, true}) {
-            TBench bench;
-            bench.SetClientSize(600, 400);
-            auto* bin = new TWastesBox(&bench, lab == TLab::Solutions ? "WASTEBOX7" : "WASTEBOX2",
-                                       lab == TLab::Solutions ? SolutionsBinRules() : DissolvingBinRules());
-            bin->SetBounds(400, 250, bin->Width(), bin->Height());
-            TReagentContainer* item = Choose(bench, lab, entry);
-            if (busy) item->SetPourTarget(new TVesselStandIn(&bench));
-            RightDrag(bench, item, Centre(bin), false);
+            TBenchFixture f;
+            TWastesBox* bin = NewBin(f.bench, lab);
+            TReagentContainer* item = Choose(f.bench, lab, entry);
+            if (busy) item->SetPourTarget(new TVesselStandIn(&f.bench));
+            Hover(f, item, TBenchFixture::Centre(bin));
             QCOMPARE(bin->LidOpen(), !busy);
-            bench.MouseRelease(TMouseButton::mbRight, Centre(bin));
+            f.bench.MouseRelease(TMouseButton::mbRight, TBenchFixture::Centre(bin));
             QVERIFY(!bin->LidOpen());
-            bench.FlushDestroyed();
-            QCOMPARE(OnBench(bench, item), busy);
-            QVERIFY(bench.FocusRects().empty());
+            f.bench.FlushDestroyed();
+            QCOMPARE(OnBench(f.bench, item), busy);
+            QVERIFY(f.bench.FocusRects().empty());
         }
     }
 };
