@@ -9,11 +9,15 @@
 
 namespace {
 
-TPoint Local(const TGraphicControl* c, TPoint p) { return TPoint{p.x - c->Left(), p.y - c->Top()}; }
+TPoint Local(const TGraphicControl* c, TPoint p) {
+    return TPoint{p.x - c->Left(), p.y - c->Top()};
+}
 
-int Index(TMouseButton b) { return static_cast<int>(b); }
+int Index(TMouseButton b) {
+    return static_cast<int>(b);
+}
 
-}  // namespace
+} // namespace
 
 // Marks an input call in progress, so that a nested event loop (a modal box opened by a handler) cannot
 // free a control whose handler is still running.
@@ -61,13 +65,15 @@ void TBench::SetClientSize(int width, int height) {
 
 int TBench::ExtentWidth() const {
     int extent = FClientWidth;
-    for (const TGraphicControl* c : FControls) extent = std::max(extent, c->BoundsRect().Right);
+    for (const TGraphicControl* c : FControls)
+        extent = std::max(extent, c->BoundsRect().Right);
     return extent;
 }
 
 int TBench::ExtentHeight() const {
     int extent = FClientHeight;
-    for (const TGraphicControl* c : FControls) extent = std::max(extent, c->BoundsRect().Bottom);
+    for (const TGraphicControl* c : FControls)
+        extent = std::max(extent, c->BoundsRect().Bottom);
     return extent;
 }
 
@@ -84,7 +90,9 @@ TShiftState TBench::Shift(bool doubleClick) const {
     return s;
 }
 
-bool TBench::ButtonHeld(TMouseButton button) const { return FHeld[Index(button)]; }
+bool TBench::ButtonHeld(TMouseButton button) const {
+    return FHeld[Index(button)];
+}
 
 void TBench::MousePress(TMouseButton button, TPoint p, bool doubleClick) {
     Dispatch dispatch(*this);
@@ -174,7 +182,8 @@ TCursor TBench::CurrentCursor() const {
 
 void TBench::DragMove(TPoint p) {
     if (FDrag.Phase == DragPhase::Pending) {
-        if (std::abs(p.x - FDrag.PressPoint.x) < DragThreshold && std::abs(p.y - FDrag.PressPoint.y) < DragThreshold)
+        if (std::abs(p.x - FDrag.PressPoint.x) < DragThreshold &&
+            std::abs(p.y - FDrag.PressPoint.y) < DragThreshold)
             return;
         FDrag.Phase = DragPhase::Active;
         FDrag.Target = nullptr;

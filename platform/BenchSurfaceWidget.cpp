@@ -33,9 +33,11 @@ TPoint PointOf(const QMouseEvent* event) {
     return TPoint{p.x(), p.y()};
 }
 
-QRect QRectOf(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+QRect QRectOf(const TRect& r) {
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
 
-}  // namespace
+} // namespace
 
 BenchSurfaceWidget::BenchSurfaceWidget(TBench* bench, QWidget* parent) : QWidget(parent), FBench(bench) {
     setMouseTracking(true);
@@ -76,9 +78,13 @@ void BenchSurfaceWidget::Press(QMouseEvent* event, bool doubleClick) {
     AfterInput();
 }
 
-void BenchSurfaceWidget::mousePressEvent(QMouseEvent* event) { Press(event, false); }
+void BenchSurfaceWidget::mousePressEvent(QMouseEvent* event) {
+    Press(event, false);
+}
 
-void BenchSurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
+void BenchSurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    Press(event, true);
+}
 
 void BenchSurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
     FBench->MouseMove(PointOf(event));
@@ -128,7 +134,8 @@ bool BenchSurfaceWidget::event(QEvent* event) {
 
 void BenchSurfaceWidget::LoseCapture() {
     const bool gesture = FBench->Dragging() || FBench->ButtonHeld(TMouseButton::mbLeft) ||
-                         FBench->ButtonHeld(TMouseButton::mbRight) || FBench->ButtonHeld(TMouseButton::mbMiddle);
+                         FBench->ButtonHeld(TMouseButton::mbRight) ||
+                         FBench->ButtonHeld(TMouseButton::mbMiddle);
     if (!gesture) return;
     FBench->CaptureLost();
     AfterInput();

@@ -12,7 +12,8 @@ namespace {
 // Tells the view when its viewport changes size, which scroll bars coming and going also do.
 class TViewportWatch : public QObject {
 public:
-    TViewportWatch(QObject* parent, std::function<void()> onResize) : QObject(parent), FOnResize(std::move(onResize)) {}
+    TViewportWatch(QObject* parent, std::function<void()> onResize)
+        : QObject(parent), FOnResize(std::move(onResize)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) FOnResize();
         return QObject::eventFilter(watched, event);
@@ -22,7 +23,7 @@ private:
     std::function<void()> FOnResize;
 };
 
-}  // namespace
+} // namespace
 
 TBenchView::TBenchView(QWidget* parent) : QScrollArea(parent), FBench(new TBench) {
     setFrameShape(QFrame::NoFrame);
@@ -57,7 +58,9 @@ TBenchView::~TBenchView() {
     FBench = nullptr;
 }
 
-QWidget* TBenchView::Surface() const { return FSurface; }
+QWidget* TBenchView::Surface() const {
+    return FSurface;
+}
 
 void TBenchView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);

@@ -7,7 +7,9 @@
 
 TBitmap::TBitmap() : Canvas(&FImage) {}
 
-TBitmap::TBitmap(int width, int height) : Canvas(&FImage) { SetSize(width, height); }
+TBitmap::TBitmap(int width, int height) : Canvas(&FImage) {
+    SetSize(width, height);
+}
 
 bool TBitmap::LoadFromResourceName(const QString& name) {
     const QImage picture = Pictures::Load(name);
@@ -34,5 +36,6 @@ void TBitmap::SetSize(int width, int height) {
 TColor TBitmap::TransparentColor() const {
     if (FImage.isNull()) return clWhite;
     const QRgb rgb = FImage.pixel(0, FImage.height() - 1);
-    return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)), static_cast<unsigned>(qBlue(rgb)));
+    return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)),
+               static_cast<unsigned>(qBlue(rgb)));
 }

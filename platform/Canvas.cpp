@@ -12,10 +12,14 @@
 
 namespace {
 
-QRgb Opaque(TColor c) { return qRgb(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)), static_cast<int>(GetBValue(c))); }
+QRgb Opaque(TColor c) {
+    return qRgb(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)),
+                static_cast<int>(GetBValue(c)));
+}
 
 TColor FromRgb(QRgb rgb) {
-    return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)), static_cast<unsigned>(qBlue(rgb)));
+    return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)),
+               static_cast<unsigned>(qBlue(rgb)));
 }
 
 TRect Normalized(const TRect& r) {
@@ -29,7 +33,7 @@ TRect Clipped(const TRect& r, const QImage& image) {
                 std::min(r.Bottom, image.height()));
 }
 
-}  // namespace
+} // namespace
 
 void TCanvas::Changed(const TRect& r) const {
     if (OnChange && r.Width() > 0 && r.Height() > 0) OnChange(r);
@@ -40,7 +44,9 @@ void TCanvas::Plot(int x, int y, TColor c) {
     FTarget->setPixel(x, y, Opaque(c));
 }
 
-void TCanvas::MoveTo(int x, int y) { FPenPos = TPoint{x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+    FPenPos = TPoint{x, y};
+}
 
 void TCanvas::LineTo(int x, int y) {
     // Bresenham, stepping until the end point is reached, so the end point itself stays unpainted and
@@ -120,7 +126,8 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
     OnChange = nullptr;
     const TPoint pen = FPenPos;
     MoveTo(points.front().x, points.front().y);
-    for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i].x, points[i].y);
     LineTo(points.front().x, points.front().y);
     Plot(points.front().x, points.front().y, Pen.Color);
     FPenPos = pen;
@@ -165,12 +172,13 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
         const int oy = sourceRect.Top - dest.Top;
         // Destination pixels whose source lies off the source image stay as they are.
         const TRect d = Clipped(Normalized(dest), *FTarget);
-        const TRect s = Rect(std::max(d.Left, -ox), std::max(d.Top, -oy), std::min(d.Right, from.width() - ox),
-                             std::min(d.Bottom, from.height() - oy));
+        const TRect s = Rect(std::max(d.Left, -ox), std::max(d.Top, -oy),
+                             std::min(d.Right, from.width() - ox), std::min(d.Bottom, from.height() - oy));
         for (int y = s.Top; y < s.Bottom; ++y) {
             const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(y + oy));
             auto* to = reinterpret_cast<QRgb*>(FTarget->scanLine(y));
-            for (int x = s.Left; x < s.Right; ++x) to[x] = src[x + ox];
+            for (int x = s.Left; x < s.Right; ++x)
+                to[x] = src[x + ox];
         }
     } else {
         QPainter painter(FTarget);

@@ -9,7 +9,8 @@ TGraphicControl::TGraphicControl(TBench* owner) : Canvas(&FSurface), FBench(owne
     Canvas.OnChange = [this](const TRect& r) { Changed(r); };
     Canvas.OnFocusRect = [this](const TRect& r) {
         if (FBench)
-            FBench->ToggleFocusRect(this, Rect(r.Left + Left(), r.Top + Top(), r.Right + Left(), r.Bottom + Top()));
+            FBench->ToggleFocusRect(this,
+                                    Rect(r.Left + Left(), r.Top + Top(), r.Right + Left(), r.Bottom + Top()));
     };
     if (FBench) FBench->Add(this);
 }
@@ -74,7 +75,8 @@ void TGraphicControl::PaintSurface() {
 
 void TGraphicControl::Changed(const TRect& local) {
     if (FPainting || !FBench) return;
-    FBench->Invalidate(Rect(local.Left + Left(), local.Top + Top(), local.Right + Left(), local.Bottom + Top()));
+    FBench->Invalidate(
+        Rect(local.Left + Left(), local.Top + Top(), local.Right + Left(), local.Bottom + Top()));
 }
 
 std::intptr_t TGraphicControl::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
@@ -85,4 +87,6 @@ void TGraphicControl::BeginDrag() {
     if (FBench) FBench->BeginDrag(this);
 }
 
-bool TGraphicControl::Dragging() const { return FBench && FBench->Dragging() && FBench->DragSource() == this; }
+bool TGraphicControl::Dragging() const {
+    return FBench && FBench->Dragging() && FBench->DragSource() == this;
+}

@@ -18,13 +18,17 @@ TMessageService*& Current() {
     return current;
 }
 
-}  // namespace
+} // namespace
 
 TMessageService& Messages() {
     static TBoxMessages box;
     return Current() ? *Current() : box;
 }
 
-void SetMessageService(TMessageService* service) { Current() = service; }
+void SetMessageService(TMessageService* service) {
+    Current() = service;
+}
 
-void ShowMessage(const QString& text) { Messages().Show(text); }
+void ShowMessage(const QString& text) {
+    Messages().Show(text);
+}

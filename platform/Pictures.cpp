@@ -30,7 +30,7 @@ const QHash<QString, QString>& Index() {
     return paths;
 }
 
-}  // namespace
+} // namespace
 
 namespace Pictures {
 
@@ -45,8 +45,9 @@ QImage Load(const QString& name) {
 
 void SetHidden(const QSet<QString>& lowerCaseNames) {
     QSet<QString> lowered;
-    for (const QString& name : lowerCaseNames) lowered.insert(name.toLower());
+    for (const QString& name : lowerCaseNames)
+        lowered.insert(name.toLower());
     Hidden() = lowered;
 }
 
-}  // namespace Pictures
+} // namespace Pictures

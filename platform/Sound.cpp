@@ -44,14 +44,16 @@ TSoundService*& Current() {
     return current;
 }
 
-}  // namespace
+} // namespace
 
 TSoundService& Sound() {
     static TEffectSound effect;
     return Current() ? *Current() : effect;
 }
 
-void SetSoundService(TSoundService* service) { Current() = service; }
+void SetSoundService(TSoundService* service) {
+    Current() = service;
+}
 
 void PlaySound(const char* fileName) {
     if (fileName && *fileName)

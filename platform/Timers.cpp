@@ -32,14 +32,16 @@ TTimerService*& Current() {
     return current;
 }
 
-}  // namespace
+} // namespace
 
 TTimerService& Timers() {
     static TQtTimerService qtTimers;
     return Current() ? *Current() : qtTimers;
 }
 
-void SetTimerService(TTimerService* service) { Current() = service; }
+void SetTimerService(TTimerService* service) {
+    Current() = service;
+}
 
 struct TManualClock::Entry {
     unsigned long long Id = 0;
@@ -85,7 +87,8 @@ void TManualClock::Advance(int ms) {
     for (;;) {
         std::shared_ptr<Entry> next;
         for (const auto& e : *FEntries)
-            if (e->Due <= end && (!next || e->Due < next->Due || (e->Due == next->Due && e->Id < next->Id))) next = e;
+            if (e->Due <= end && (!next || e->Due < next->Due || (e->Due == next->Due && e->Id < next->Id)))
+                next = e;
         if (!next) break;
         FNow = next->Due;
         next->Due += next->Interval;
@@ -96,4 +99,6 @@ void TManualClock::Advance(int ms) {
     FNow = end;
 }
 
-int TManualClock::RunningTimers() const { return static_cast<int>(FEntries->size()); }
+int TManualClock::RunningTimers() const {
+    return static_cast<int>(FEntries->size());
+}

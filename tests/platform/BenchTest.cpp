@@ -28,7 +28,7 @@ struct TScene {
     }
 
     static TMouseButton ButtonOf(const QString& s) {
-        return s == QLatin1String("L") ? TMouseButton::mbLeft
+        return s == QLatin1String("L")   ? TMouseButton::mbLeft
                : s == QLatin1String("R") ? TMouseButton::mbRight
                                          : TMouseButton::mbMiddle;
     }
@@ -59,7 +59,7 @@ struct TScene {
     }
 };
 
-}  // namespace
+} // namespace
 
 class BenchTest : public QObject {
     Q_OBJECT
@@ -73,45 +73,66 @@ private slots:
         const QString aEnd = QStringLiteral("a end none");
 
         QTest::addRow("threshold not reached: nothing is asked, no mouse calls")
-            << "" << "press R a; move a+4; move a+2; release R a+4" << QStringList{aDown, aEnd};
+            << ""
+            << "press R a; move a+4; move a+2; release R a+4" << QStringList{aDown, aEnd};
         QTest::addRow("active at 5 pixels, the source itself the first target")
-            << "" << "press R a; move a+5; release R"
+            << ""
+            << "press R a; move a+5; release R"
             << QStringList{aDown, "a over enter a", "a over move a", "a over leave a", aEnd};
         QTest::addRow("target change: leave, enter, then a move on every pointer move")
-            << "" << "press R a; move a+5; move b; move b+2; release R"
-            << QStringList{aDown,           "a over enter a", "a over move a", "a over leave a", "b over enter a",
-                           "b over move a", "b over move a",  "b over leave a", aEnd};
+            << ""
+            << "press R a; move a+5; move b; move b+2; release R"
+            << QStringList{aDown,
+                           "a over enter a",
+                           "a over move a",
+                           "a over leave a",
+                           "b over enter a",
+                           "b over move a",
+                           "b over move a",
+                           "b over leave a",
+                           aEnd};
         QTest::addRow("accepted drop: leave, drop, end-drag with the target")
-            << "b" << "press R a; move b; release R"
+            << "b"
+            << "press R a; move b; release R"
             << QStringList{aDown, "b over enter a", "b over move a", "b over leave a", "b drop a", "a end b"};
         QTest::addRow("refused drop: only the end-drag, with no target")
-            << "" << "press R a; move b; release R"
+            << ""
+            << "press R a; move b; release R"
             << QStringList{aDown, "b over enter a", "b over move a", "b over leave a", aEnd};
         QTest::addRow("the source is asked about itself like any target")
-            << "a" << "press R a; move a+6; release R"
+            << "a"
+            << "press R a; move a+6; release R"
             << QStringList{aDown, "a over enter a", "a over move a", "a over leave a", "a drop a", "a end a"};
         QTest::addRow("released over the bare bench, which refuses")
-            << "b" << "press R a; move b; move bg; release R bg"
+            << "b"
+            << "press R a; move b; move bg; release R bg"
             << QStringList{aDown, "b over enter a", "b over move a", "b over leave a", aEnd};
         QTest::addRow("releasing the other button drops as well")
-            << "b" << "press R a; move b; release L"
+            << "b"
+            << "press R a; move b; release L"
             << QStringList{aDown, "b over enter a", "b over move a", "b over leave a", "b drop a", "a end b"};
         QTest::addRow("Escape: the target is left, the drop never happens")
-            << "b" << "press R a; move b; escape"
+            << "b"
+            << "press R a; move b; escape"
             << QStringList{aDown, "b over enter a", "b over move a", "b over leave a", aEnd};
         QTest::addRow("capture lost cancels like Escape")
-            << "b" << "press R a; move b; lost"
+            << "b"
+            << "press R a; move b; lost"
             << QStringList{aDown, "b over enter a", "b over move a", "b over leave a", aEnd};
-        QTest::addRow("Escape while still pending") << "b" << "press R a; escape" << QStringList{aDown, aEnd};
+        QTest::addRow("Escape while still pending") << "b"
+                                                    << "press R a; escape" << QStringList{aDown, aEnd};
         QTest::addRow("no mouse calls while a drag runs")
-            << "" << "press R a; move a+2; move bg; press L bg; move b+1; release R b+1"
+            << ""
+            << "press R a; move a+2; move bg; press L bg; move b+1; release R b+1"
             << QStringList{aDown, "b over enter a", "b over move a", "b over leave a", aEnd};
         QTest::addRow("right press during a left move ends the move first")
-            << "" << "press L a; move a+10; press R a+10; move b; release R"
-            << QStringList{"a down L", "a move", "a down R", "a up L", "b over enter a", "b over move a",
-                           "b over leave a", aEnd};
+            << ""
+            << "press L a; move a+10; press R a+10; move b; release R"
+            << QStringList{"a down L",       "a move",        "a down R",       "a up L",
+                           "b over enter a", "b over move a", "b over leave a", aEnd};
         QTest::addRow("middle button: delivered, starts nothing")
-            << "" << "press M a; move a+10; release M a+10" << QStringList{"a down M", "a move", "a up M"};
+            << ""
+            << "press M a; move a+10; release M a+10" << QStringList{"a down M", "a move", "a up M"};
     }
     void dragContract() {
         QFETCH(QString, accepting);
@@ -199,7 +220,7 @@ private slots:
         QCOMPARE(bench.ControlAt({10, 10}), first);
         QCOMPARE(bench.ControlAt({50, 50}), second);
         QCOMPARE(bench.ControlAt({49, 49}), second);
-        QCOMPARE(bench.ControlAt({75, 30}), nullptr);  // right edge is outside
+        QCOMPARE(bench.ControlAt({75, 30}), nullptr); // right edge is outside
         first->BringToFront();
         QVERIFY(bench.Controls() == (Order{second, first}));
         QCOMPARE(bench.ControlAt({30, 30}), first);
@@ -335,7 +356,7 @@ private slots:
         QCOMPARE(scene.a->Surface().format(), QImage::Format_ARGB32);
         QCOMPARE(scene.a->Paints, 1);
         QCOMPARE(scene.a->Surface().pixel(5, 5), qRgb(255, 0, 0));
-        QVERIFY(repainted.empty());  // painting for the screen asks for no further paint
+        QVERIFY(repainted.empty()); // painting for the screen asks for no further paint
 
         // Drawing from a handler lands on the surface and asks for that part of the bench only.
         scene.a->Canvas.Pen.Color = clBlue;

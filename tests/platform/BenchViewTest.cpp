@@ -79,15 +79,17 @@ private slots:
         FA->Canvas.DrawFocusRect(Rect(0, 0, 40, 40));
         const QImage shown = Surface()->grab().toImage();
         QCOMPARE(shown.pixel(15, 15), qRgb(255, 0, 0));
-        QCOMPARE(shown.pixel(45, 45), qRgb(0, 0, 255));  // b is on top
+        QCOMPARE(shown.pixel(45, 45), qRgb(0, 0, 255)); // b is on top
         QCOMPARE(shown.pixel(100, 100), qRgb(255, 255, 255));
         // A dotted outline along a's edges, inside its rectangle.
         int dark = 0;
-        for (int x = 10; x < 30; ++x) dark += shown.pixel(x, 10) == qRgb(0, 0, 0) ? 1 : 0;
+        for (int x = 10; x < 30; ++x)
+            dark += shown.pixel(x, 10) == qRgb(0, 0, 0) ? 1 : 0;
         QVERIFY(dark >= 8 && dark <= 12);
         QCOMPARE(qGray(shown.pixel(20, 9)), 255);
         int right = 0;
-        for (int y = 10; y < 30; ++y) right += shown.pixel(49, y) == qRgb(0, 0, 0) ? 1 : 0;
+        for (int y = 10; y < 30; ++y)
+            right += shown.pixel(49, y) == qRgb(0, 0, 0) ? 1 : 0;
         QVERIFY(right >= 8);
         QCOMPARE(shown.pixel(50, 20), qRgb(255, 255, 255));
     }

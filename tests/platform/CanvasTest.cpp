@@ -32,13 +32,14 @@ TPixels PixelsOf(const TBitmap& bitmap, TColor colour) {
 
 QString Show(const TPixels& pixels) {
     QStringList out;
-    for (const auto& p : pixels) out << QStringLiteral("%1,%2").arg(p.first).arg(p.second);
+    for (const auto& p : pixels)
+        out << QStringLiteral("%1,%2").arg(p.first).arg(p.second);
     return out.join(QLatin1Char(' '));
 }
 
 constexpr TColor Gray = RGB(90, 90, 90);
 
-}  // namespace
+} // namespace
 
 class CanvasTest : public QObject {
     Q_OBJECT
@@ -51,8 +52,10 @@ private slots:
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QString>("pixels");
-        QTest::addRow("row drawn to x2 + 1 covers x1..x2") << QPoint(2, 3) << QPoint(7, 3) << "2,3 3,3 4,3 5,3 6,3";
-        QTest::addRow("vertical stroke covers y1..y2 - 1") << QPoint(4, 1) << QPoint(4, 5) << "4,1 4,2 4,3 4,4";
+        QTest::addRow("row drawn to x2 + 1 covers x1..x2")
+            << QPoint(2, 3) << QPoint(7, 3) << "2,3 3,3 4,3 5,3 6,3";
+        QTest::addRow("vertical stroke covers y1..y2 - 1")
+            << QPoint(4, 1) << QPoint(4, 5) << "4,1 4,2 4,3 4,4";
         QTest::addRow("upwards") << QPoint(4, 5) << QPoint(4, 1) << "4,5 4,4 4,3 4,2";
         QTest::addRow("shallow slant") << QPoint(0, 0) << QPoint(5, 2) << "0,0 1,0 2,1 3,1 4,2";
         QTest::addRow("shallow slant backwards") << QPoint(5, 2) << QPoint(0, 0) << "5,2 4,2 3,1 2,1 1,0";

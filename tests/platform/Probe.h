@@ -44,7 +44,9 @@ protected:
         Canvas.FillRect(Rect(0, 0, Width(), Height()));
     }
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
-        Log(QStringLiteral("down %1%2").arg(Button(button), shift.Double ? QStringLiteral(" double") : QString()), x, y);
+        Log(QStringLiteral("down %1%2")
+                .arg(Button(button), shift.Double ? QStringLiteral(" double") : QString()),
+            x, y);
         if (OnMouseDown) OnMouseDown(*this);
         if (button == TMouseButton::mbLeft && MovesOnLeftPress) {
             FMoving = true;
@@ -66,7 +68,8 @@ protected:
     void DblClick() override { Log(QStringLiteral("dblclick")); }
     bool DragOver(TGraphicControl* source, int x, int y, TDragState state) override {
         static const char* const states[] = {"enter", "leave", "move"};
-        Log(QStringLiteral("over %1 %2").arg(QLatin1String(states[static_cast<int>(state)]), NameOf(source)), x, y);
+        Log(QStringLiteral("over %1 %2").arg(QLatin1String(states[static_cast<int>(state)]), NameOf(source)),
+            x, y);
         if (OnDragOver) OnDragOver(*this, state);
         return Accepts;
     }
@@ -84,7 +87,9 @@ protected:
 
 private:
     static QString Button(TMouseButton b) {
-        return b == TMouseButton::mbLeft ? QStringLiteral("L") : b == TMouseButton::mbRight ? QStringLiteral("R") : QStringLiteral("M");
+        return b == TMouseButton::mbLeft    ? QStringLiteral("L")
+               : b == TMouseButton::mbRight ? QStringLiteral("R")
+                                            : QStringLiteral("M");
     }
     void Log(const QString& what, int x = 0, int y = 0) {
         QString line = Name + QLatin1Char(' ') + what;

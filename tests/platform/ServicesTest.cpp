@@ -43,7 +43,7 @@ private slots:
         self = clock.CreateTimer(100, [&] {
             fired << QStringLiteral("self@%1").arg(clock.Now());
             self.reset();
-            other.reset();  // due at the same moment, created later: it must not fire
+            other.reset(); // due at the same moment, created later: it must not fire
             made = clock.CreateTimer(50, [&] { fired << QStringLiteral("made@%1").arg(clock.Now()); });
         });
         other = clock.CreateTimer(100, [&] { fired << QStringLiteral("other"); });
@@ -133,7 +133,8 @@ private slots:
         wav.writeRawData("RIFF", 4);
         wav << quint32(36 + dataBytes);
         wav.writeRawData("WAVEfmt ", 8);
-        wav << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+        wav << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
+            << quint16(16);
         wav.writeRawData("data", 4);
         wav << dataBytes;
         valid.write(QByteArray(int(dataBytes), '\0'));

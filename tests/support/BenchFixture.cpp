@@ -6,7 +6,7 @@
 namespace {
 constexpr int Steps = 4;
 constexpr int TickMs = 100;
-}  // namespace
+} // namespace
 
 TBenchFixture::TServices::TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
     SetTimerService(&clock);
@@ -48,9 +48,13 @@ void TBenchFixture::RightDrag(TGraphicControl* source, TGraphicControl* target) 
     RightDragToPoint(source, Centre(target), false);
 }
 
-void TBenchFixture::RightDragTo(TGraphicControl* source, TPoint to) { RightDragToPoint(source, to, false); }
+void TBenchFixture::RightDragTo(TGraphicControl* source, TPoint to) {
+    RightDragToPoint(source, to, false);
+}
 
-void TBenchFixture::RightDragAndCancel(TGraphicControl* source, TPoint to) { RightDragToPoint(source, to, true); }
+void TBenchFixture::RightDragAndCancel(TGraphicControl* source, TPoint to) {
+    RightDragToPoint(source, to, true);
+}
 
 void TBenchFixture::RightClick(TGraphicControl* item) {
     const TPoint at = Centre(item);
