@@ -1,0 +1,14 @@
+// The whole catalogue in one list.
+#include "Artwork.h"
+
+TPictures AllPictures() {
+    TPictures pictures;
+    AddWasteBins(pictures);
+    AddToolGlyphs(pictures);
+    AddMenuPictures(pictures);
+    AddBottles(pictures);
+    AddBoxes(pictures);
+    AddRods(pictures);
+    AddBeakers(pictures);
+    return pictures;
+}

@@ -1,0 +1,102 @@
+// The water and ethanol stock bottles: upright with their screw cap, and lying on their side, uncapped,
+// for pouring. The glass is drawn around an inside that holds every content row of the bottle.
+#include "Artwork.h"
+#include "Glass.h"
+#include "Lettering.h"
+#include "Palette.h"
+
+namespace {
+
+struct TBottleLook {
+    QString Name;    // "WaterBottle"
+    QString Label;   // the word on the label
+    int LabelScaleX; // the short word is set wider, the long one in bold
+    QRgb Cap;
+    QRgb CapShade;
+};
+
+const QVector<QRgb> GlassWall = {Palette::Gray, Palette::Gray};
+
+TSketch Upright(const TBottleLook& look) {
+    TSketch bottle(85, 142);
+    TGlass glass(85, 142);
+    TSketch& inside = glass.Inside();
+    // Neck, shoulders bulging out from the neck to the side walls at y 46, and the body; the right half
+    // mirrors the left about x 42.
+    inside.Polygon({{29, 12}, {29, 24}, {23, 25}, {17, 27},  {12, 29}, {8, 32},  {5, 36},
+                    {3, 40},  {2, 45},  {2, 135}, {82, 135}, {82, 45}, {81, 40}, {79, 36},
+                    {76, 32}, {72, 29}, {67, 27}, {61, 25},  {55, 24}, {55, 12}},
+                   Palette::Black);
+    // The rounded corners of the floor, just wide enough for the three narrow bottom rows.
+    inside.Line(3, 136, 81, 136, Palette::Black);
+    inside.Line(4, 137, 80, 137, Palette::Black);
+    inside.Line(5, 138, 79, 138, Palette::Black);
+    glass.DrawWalls(bottle, GlassWall);
+    bottle.Line(6, 141, 78, 141, Palette::Gray); // the thick glass of the base
+
+    // Screw cap with its grip ridges.
+    bottle.Fill(26, 0, 58, 11, look.Cap);
+    bottle.Frame(26, 0, 58, 11, look.CapShade);
+    for (int x = 29; x <= 56; x += 3)
+        bottle.Line(x, 2, x, 8, look.CapShade);
+    bottle.Line(27, 10, 57, 10, look.CapShade);
+
+    // Label from wall to wall, with a stripe in the cap's colour above and below the name.
+    bottle.Fill(2, 46, 82, 73, Palette::Silver);
+    bottle.Line(2, 46, 82, 46, Palette::Gray);
+    bottle.Line(2, 73, 82, 73, Palette::Gray);
+    bottle.Line(2, 48, 82, 48, look.Cap);
+    bottle.Line(2, 71, 82, 71, look.Cap);
+    const bool bold = look.LabelScaleX == 1;
+    const int width = PixelFont::Width(look.Label, PixelFont::TSize::Regular) * look.LabelScaleX +
+                      (bold ? int(look.Label.size()) : 0);
+    bottle.Text(2 + (81 - width) / 2, 53, look.Label, Palette::Black, PixelFont::TSize::Regular,
+                look.LabelScaleX, 2, TSketch::TDirection::LeftToRight, bold);
+    return bottle;
+}
+
+TSketch Lying(const TBottleLook& look) {
+    TSketch bottle(154, 100);
+    TGlass glass(154, 100);
+    TSketch& inside = glass.Inside();
+    // Lying with the neck to the left, its channel between y 26 and 58, the body between the walls at
+    // y 0-1 and 83-84. The lower shoulder passes left of where the lower rows begin (x = 57 - k on
+    // y = 82 - k); the upper one mirrors it about y 42.
+    inside.Polygon({{19, 26}, {31, 26}, {32, 20}, {34, 15}, {37, 11},  {41, 7},   {46, 4},   {52, 2},
+                    {146, 2}, {147, 3}, {148, 4}, {149, 6}, {149, 78}, {148, 80}, {147, 81}, {146, 82},
+                    {52, 82}, {46, 80}, {41, 77}, {37, 73}, {34, 69},  {32, 64},  {31, 58},  {19, 58}},
+                   Palette::Black);
+    glass.DrawWalls(bottle, GlassWall);
+    bottle.Line(152, 6, 152, 78, Palette::Gray); // the thick glass of the base
+
+    bottle.Fill(15, 23, 18, 61, Palette::Gray); // the lip of the open mouth
+
+    // The label, on the upper side of the body where no content row reaches, its name turned with it.
+    bottle.Fill(56, 0, 83, 42, Palette::Silver);
+    bottle.Line(56, 0, 56, 42, Palette::Gray);
+    bottle.Line(83, 0, 83, 42, Palette::Gray);
+    bottle.Line(56, 42, 83, 42, Palette::Gray);
+    bottle.Line(58, 0, 58, 41, look.Cap);
+    bottle.Line(81, 0, 81, 41, look.Cap);
+    const int length = PixelFont::Width(look.Label, PixelFont::TSize::Regular);
+    bottle.Text(63, 21 + length / 2, look.Label, Palette::Black, PixelFont::TSize::Regular, 1, 2,
+                TSketch::TDirection::BottomToTop);
+    return bottle;
+}
+
+} // namespace
+
+void AddBottles(TPictures& pictures) {
+    const TBottleLook looks[] = {
+        {"WaterBottle", QStringLiteral("ΝΕΡΟ"), 2, Palette::Blue, Palette::Navy},
+        {"EthanolBottle", QStringLiteral("ΑΙΘΑΝΟΛΗ"), 1, Palette::Red, Palette::Maroon},
+    };
+    for (const TBottleLook& look : looks) {
+        const QImage up = Upright(look).Image();
+        const QImage down = Lying(look).Image();
+        pictures.append({look.Name + "_Up7", up});
+        pictures.append({look.Name + "_Up", up});
+        pictures.append({look.Name + "_Down7", down});
+        pictures.append({look.Name + "_Down", down});
+    }
+}

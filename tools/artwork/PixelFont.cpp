@@ -1,0 +1,114 @@
+// The glyphs of the two pixel fonts: Greek capitals and the few Latin letters, figures and signs the
+// labels, scales and readouts need.
+#include "PixelFont.h"
+
+#include <QHash>
+
+namespace PixelFont {
+namespace {
+
+using TGlyphs = QHash<QChar, QStringList>;
+
+const TGlyphs& RegularGlyphs() {
+    static const TGlyphs glyphs = [] {
+        TGlyphs g;
+        const QStringList A = {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
+        const QStringList E = {"#####", "#....", "#....", "####.", "#....", "#....", "#####"};
+        const QStringList H = {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
+        const QStringList I = {"###", ".#.", ".#.", ".#.", ".#.", ".#.", "###"};
+        const QStringList K = {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"};
+        const QStringList M = {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"};
+        const QStringList N = {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"};
+        const QStringList O = {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."};
+        const QStringList P = {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."};
+        const QStringList X = {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"};
+        const QStringList Z = {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"};
+        g.insert(QChar(0x0391), A); // Α
+        g.insert(QChar(0x0395), E); // Ε
+        g.insert(QChar(0x0397), H); // Η
+        g.insert(QChar(0x0399),
+                 {"#", "#", "#", "#", "#", "#", "#"}); // Ι, a plain stroke as on printed labels
+        g.insert(QChar(0x039A), K);                    // Κ
+        g.insert(QChar(0x039C), M);                    // Μ
+        g.insert(QChar(0x039D), N);                    // Ν
+        g.insert(QChar(0x039F), O);                    // Ο
+        g.insert(QChar(0x03A1), P);                    // Ρ
+        g.insert(QChar(0x03A7), X);                    // Χ
+        g.insert(QChar(0x0396), Z);                    // Ζ
+        g.insert(QChar(0x0398), {".###.", "#...#", "#...#", "#####", "#...#", "#...#", ".###."}); // Θ
+        g.insert(QChar(0x039B), {"..#..", ".#.#.", ".#.#.", "#...#", "#...#", "#...#", "#...#"}); // Λ
+        g.insert(QChar(0x03A9), {".###.", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "##.##"}); // Ω
+        g.insert(QChar(0x03A5), {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}); // Υ
+        g.insert(QChar(0x03A0), {"#####", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#"}); // Π
+        g.insert('A', A);
+        g.insert('E', E);
+        g.insert('H', H);
+        g.insert('I', I);
+        g.insert('N', N);
+        g.insert('O', O);
+        g.insert('C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."});
+        g.insert('S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."});
+        g.insert('a', {".....", ".....", ".###.", "....#", ".####", "#...#", ".####"});
+        g.insert('l', {"##.", ".#.", ".#.", ".#.", ".#.", ".#.", "###"});
+        g.insert('m', {".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "#.#.#"});
+        g.insert('u', {".....", ".....", "#...#", "#...#", "#...#", "#..##", ".##.#"});
+        g.insert('g', {".....", ".....", ".####", "#...#", ".####", "....#", ".###."});
+        g.insert('0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."});
+        g.insert('1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."});
+        g.insert('2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"});
+        g.insert('3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."});
+        g.insert('4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."});
+        g.insert('5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."});
+        g.insert('6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."});
+        g.insert('7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."});
+        g.insert('8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."});
+        g.insert('9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."});
+        g.insert(' ', {"..", "..", "..", "..", "..", "..", ".."});
+        return g;
+    }();
+    return glyphs;
+}
+
+const TGlyphs& SmallGlyphs() {
+    static const TGlyphs glyphs = [] {
+        TGlyphs g;
+        g.insert('0', {"###", "#.#", "#.#", "#.#", "###"});
+        g.insert('1', {".#", "##", ".#", ".#", ".#"});
+        g.insert('2', {"###", "..#", "###", "#..", "###"});
+        g.insert('3', {"###", "..#", ".##", "..#", "###"});
+        g.insert('4', {"#.#", "#.#", "###", "..#", "..#"});
+        g.insert('5', {"###", "#..", "###", "..#", "###"});
+        g.insert('6', {"###", "#..", "###", "#.#", "###"});
+        g.insert('7', {"###", "..#", ".#.", ".#.", ".#."});
+        g.insert('8', {"###", "#.#", "###", "#.#", "###"});
+        g.insert('9', {"###", "#.#", "###", "..#", "###"});
+        g.insert('m', {".....", "####.", "#.#.#", "#.#.#", "#.#.#"});
+        g.insert('l', {"#", "#", "#", "#", "#"});
+        return g;
+    }();
+    return glyphs;
+}
+
+} // namespace
+
+const QStringList& Glyph(QChar c, TSize size) {
+    static const QStringList none;
+    const TGlyphs& glyphs = size == TSize::Regular ? RegularGlyphs() : SmallGlyphs();
+    auto it = glyphs.constFind(c);
+    return it == glyphs.constEnd() ? none : *it;
+}
+
+int Height(TSize size) {
+    return size == TSize::Regular ? 7 : 5;
+}
+
+int Width(const QString& text, TSize size) {
+    int width = 0;
+    for (QChar c : text) {
+        const QStringList& rows = Glyph(c, size);
+        if (!rows.isEmpty()) width += rows.first().size() + 1;
+    }
+    return width > 0 ? width - 1 : 0;
+}
+
+} // namespace PixelFont

@@ -1,0 +1,59 @@
+// The two tool-strip glyphs: a straw broom (clear the bench) and a group of glassware (the materials).
+#include "Artwork.h"
+#include "Palette.h"
+#include "Sketch.h"
+
+namespace {
+
+TSketch Broom() {
+    TSketch broom(34, 34);
+    // Handle from the top right down to the binding, lit along its upper edge.
+    broom.Line(32, 1, 18, 15, Palette::Maroon);
+    broom.Line(32, 2, 19, 15, Palette::Maroon);
+    broom.Line(31, 1, 17, 15, Palette::Olive);
+    // The straw, fanning out from the binding towards the lower left, each straw a darker stroke.
+    broom.Polygon({{14, 15}, {18, 19}, {12, 32}, {1, 21}}, Palette::Yellow, Palette::Olive);
+    for (int i = 0; i <= 4; ++i)
+        broom.Line(14 + i, 16 + i - (i > 0 ? 1 : 0), 2 + i * 2 + (i > 2 ? 1 : 0),
+                   22 + i * 2 + (i > 2 ? 1 : 0), Palette::Olive);
+    // Loose ends of straw beyond the cut.
+    for (const QPoint& end : {QPoint(0, 21), QPoint(2, 24), QPoint(5, 28), QPoint(8, 31), QPoint(11, 33)})
+        broom.Pixel(end.x(), end.y(), Palette::Olive);
+    // The cord that binds the straw to the handle.
+    broom.Line(13, 15, 18, 20, Palette::Red);
+    broom.Line(14, 14, 19, 19, Palette::Red);
+    return broom;
+}
+
+TSketch Glassware() {
+    TSketch glass(32, 32);
+    // A conical flask at the back.
+    glass.Polygon({{9, 2}, {14, 2}, {14, 11}, {21, 25}, {21, 27}, {2, 27}, {2, 25}, {9, 11}}, Palette::White,
+                  Palette::Black);
+    glass.Polygon({{6, 19}, {17, 19}, {20, 25}, {20, 26}, {3, 26}, {3, 25}}, Palette::Lime, Palette::Lime);
+    glass.Line(8, 1, 15, 1, Palette::Black);
+    // A test tube on the right.
+    glass.Fill(24, 3, 29, 25, Palette::White);
+    glass.Fill(25, 14, 28, 25, Palette::Fuchsia);
+    glass.Line(24, 3, 24, 25, Palette::Black);
+    glass.Line(29, 3, 29, 25, Palette::Black);
+    glass.Line(23, 2, 30, 2, Palette::Black);
+    glass.Line(25, 26, 28, 26, Palette::Black);
+    // A small beaker in front.
+    glass.Fill(12, 17, 22, 30, Palette::White);
+    glass.Fill(13, 23, 21, 29, Palette::Aqua);
+    glass.Line(12, 17, 12, 29, Palette::Black);
+    glass.Line(22, 17, 22, 29, Palette::Black);
+    glass.Line(13, 30, 21, 30, Palette::Black);
+    glass.Pixel(11, 16, Palette::Black);
+    glass.Line(14, 20, 16, 20, Palette::Black);
+    glass.Line(14, 25, 16, 25, Palette::Black);
+    return glass;
+}
+
+} // namespace
+
+void AddToolGlyphs(TPictures& pictures) {
+    pictures.append({"CleanSB", Broom().Image()});
+    pictures.append({"SubstancesSB", Glassware().Image()});
+}
