@@ -120,8 +120,9 @@ void TChildForm::BuildBench() {
     FBenchView = new TBenchView(this);
     FBenchView->setObjectName(QStringLiteral("ScrollBox"));
     static_cast<QHBoxLayout*>(layout())->addWidget(FBenchView, 1);
-    layout()->activate();
+    // Shown first: a hidden widget is not laid out, and the waste bin is placed from the bench's size.
     FBenchView->show();
+    layout()->activate();
 }
 
 void TChildForm::PlaceWasteBin() {

@@ -87,7 +87,7 @@ private slots:
         QVERIFY(!form->CleanButton()->icon().isNull());
         QVERIFY(!form->SubstancesButton()->icon().isNull());
         QCOMPARE(form->BenchView()->geometry().left(), strip);
-        QCOMPARE(form->BenchView()->width(), outer.width() - strip);
+        QCOMPARE(form->BenchView()->width(), form->width() - strip);
         ExpectBinInBottomRight(form->Bench());
         QCOMPARE(form->Bench()->Controls().front()->Hint(), QStringLiteral("Κάδος απορριμάτων"));
         QVERIFY(messages.Shown.isEmpty());

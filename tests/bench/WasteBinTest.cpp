@@ -7,6 +7,7 @@
 #include "../../platform/Messages.h"
 #include "../../platform/Pictures.h"
 
+#include <QPainter>
 #include <QtTest>
 
 
@@ -57,6 +58,14 @@ class WasteBinTest : public QObject {
             bench.MouseRelease(TMouseButton::mbRight, to);
             bench.FlushDestroyed();
         }
+    }
+
+    // What the pupil sees of an item on the white bench.
+    static QImage OnWhite(const QImage& surface) {
+        QImage seen(surface.size(), QImage::Format_RGB32);
+        seen.fill(Qt::white);
+        QPainter(&seen).drawImage(0, 0, surface);
+        return seen;
     }
 
     static TWastesBox* NewBin(TBench& bench, bool solutions) {
@@ -122,19 +131,19 @@ private slots:
         TBench bench;
         bench.SetClientSize(600, 400);
         TWastesBox* bin = NewBin(bench, true);
-        const QImage closed = bin->Surface().copy();
+        const QImage closed = OnWhite(bin->Surface());
         auto* bottle = new TStandIn(&bench, TItemKind::WaterBottle);
         RightDrag(bench, bottle, Centre(bin), false);
         QVERIFY(bin->LidOpen());
-        QVERIFY(bin->Surface() != closed);
+        QVERIFY(OnWhite(bin->Surface()) != closed);
         bench.MouseMove({100, 100});
         QVERIFY(!bin->LidOpen());
-        QCOMPARE(bin->Surface(), closed);
+        QCOMPARE(OnWhite(bin->Surface()), closed);
         bench.MouseMove(Centre(bin));
         QVERIFY(bin->LidOpen());
         bench.MouseRelease(TMouseButton::mbRight, Centre(bin));
         QVERIFY(!bin->LidOpen());
-        QCOMPARE(bin->Surface(), closed);
+        QCOMPARE(OnWhite(bin->Surface()), closed);
         QVERIFY(bottle->thrownAway);
         bench.FlushDestroyed();
         QCOMPARE(bench.Controls().size(), std::size_t(1));
