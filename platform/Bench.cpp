@@ -292,12 +292,15 @@ void TBench::Restack(TGraphicControl* control, bool toFront) {
     Invalidate(control->BoundsRect());
 }
 
+// A control has at most one focus rectangle: drawing again erases the one it drew, also when the control
+// has since been moved or resized (a target puts its source into the working position before the
+// source's end of drag erases the rectangle).
 void TBench::ToggleFocusRect(const TGraphicControl* owner, const TRect& r) {
     for (std::size_t i = 0; i < FFocusRects.size(); ++i) {
-        if (FFocusRects[i] == r && FFocusOwners[i] == owner) {
+        if (FFocusOwners[i] == owner) {
+            Invalidate(FFocusRects[i]);
             FFocusRects.erase(FFocusRects.begin() + static_cast<std::ptrdiff_t>(i));
             FFocusOwners.erase(FFocusOwners.begin() + static_cast<std::ptrdiff_t>(i));
-            Invalidate(r);
             return;
         }
     }

@@ -343,6 +343,11 @@ private slots:
         scene.b->Canvas.DrawFocusRect(Rect(0, 0, 40, 40));
         scene.a->Canvas.DrawFocusRect(Rect(0, 0, 40, 40));
         QVERIFY(scene.bench.FocusRects() == std::vector<TRect>{Rect(100, 10, 140, 50)});
+        // Drawn again after the control was moved and resized, it still erases the one it drew.
+        scene.a->Canvas.DrawFocusRect(Rect(0, 0, 40, 40));
+        scene.a->SetBounds(200, 200, 60, 30);
+        scene.a->Canvas.DrawFocusRect(Rect(0, 0, 60, 30));
+        QVERIFY(scene.bench.FocusRects() == std::vector<TRect>{Rect(100, 10, 140, 50)});
         // The overlay of a control that leaves goes with it.
         scene.bench.Destroy(scene.b);
         QVERIFY(scene.bench.FocusRects().empty());
