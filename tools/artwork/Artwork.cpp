@@ -10,5 +10,9 @@ TPictures AllPictures() {
     AddBoxes(pictures);
     AddRods(pictures);
     AddBeakers(pictures);
+    AddBalances(pictures);
+    AddPycnometers(pictures);
+    AddCylinders(pictures);
+    AddTubes(pictures);
     return pictures;
 }

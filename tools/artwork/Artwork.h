@@ -20,6 +20,10 @@ void AddBottles(TPictures& pictures);
 void AddBoxes(TPictures& pictures);
 void AddRods(TPictures& pictures);
 void AddBeakers(TPictures& pictures);
+void AddBalances(TPictures& pictures);
+void AddPycnometers(TPictures& pictures);
+void AddCylinders(TPictures& pictures);
+void AddTubes(TPictures& pictures);
 
 // All of them, in a fixed order.
 TPictures AllPictures();

@@ -54,7 +54,7 @@ QImage Render(const TPictures& pictures) {
         plain.append({picture.Name, sketch});
         doubled.append({picture.Name, sketch.Scaled(2)});
         ContentLayout::TLayout layout;
-        if (ContentLayout::Find(picture.Name, layout))
+        if (ContentLayout::Find(picture.Name, layout) && !layout.Rows.isEmpty())
             filled.append({picture.Name + " full", ContentLayout::Filled(layout, sketch).Scaled(2)});
     }
     const int height =

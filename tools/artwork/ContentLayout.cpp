@@ -139,6 +139,76 @@ TLayout BeakerDown() {
     return l;
 }
 
+TLayout Cylinder100Up() {
+    TLayout l;
+    for (int k = 1; k <= 200; ++k)
+        l.Rows.append({21, 216 - k, 42, 216 - k});
+    l.PrintedOver = {QRect(QPoint(21, 6), QPoint(42, 216))};
+    return l;
+}
+
+TLayout Cylinder100Down() {
+    TLayout l;
+    for (int k = 1; k <= 24; ++k)
+        l.Rows.append({15, 44, 226, 45 - k});
+    for (int k = 25; k <= 200; ++k)
+        l.Rows.append({15, 44, 250 - k, 21});
+    l.Marks = {{7, 51, 7, 56}, {5, 60, 5, 65}};
+    l.Stream = {{9, 44}, {6, 48}, {3, 58}, {2, 65}, {8, 65}, {8, 60}, {11, 50}};
+    l.PrintedOver = {QRect(QPoint(17, 22), QPoint(227, 43))};
+    return l;
+}
+
+TLayout Cylinder10Up() {
+    TLayout l;
+    for (int k = 1; k <= 80; ++k)
+        l.Rows.append({18, 101 - k, 25, 101 - k});
+    l.PrintedOver = {QRect(QPoint(21, 21), QPoint(25, 97))};
+    return l;
+}
+
+TLayout Cylinder10Down() {
+    TLayout l;
+    for (int k = 1; k <= 10; ++k)
+        l.Rows.append({15, 26, 110, 27 - k});
+    for (int k = 11; k <= 80; ++k)
+        l.Rows.append({15, 26, 120 - k, 17});
+    l.Stream = {{9, 26}, {6, 30}, {3, 40}, {2, 47}, {8, 47}, {8, 42}, {11, 32}};
+    l.PrintedOver = {QRect(QPoint(31, 17), QPoint(107, 21))};
+    return l;
+}
+
+TLayout TubeUp() {
+    TLayout l;
+    for (int k = 1; k <= 120; ++k)
+        l.Rows.append({7, 132 - k, 16, 132 - k});
+    l.Rows[0] = {10, 131, 13, 131};
+    l.Rows[1] = {9, 130, 14, 130};
+    l.Rows[2] = {8, 129, 15, 129};
+    for (int b = 2; b <= 118; ++b) {
+        if (b % 8 == 2) l.Dots.append({11, 133 - b});
+        if (b % 8 == 6) {
+            l.Dots.append({9, 133 - b});
+            l.Dots.append({14, 133 - b});
+        }
+    }
+    for (int j = 10; j <= 110; j += 10) // four-pixel dashes, both ends drawn
+        l.Marks.append(j % 20 == 10 ? TLine{7, 133 - j, 11, 133 - j} : TLine{11, 133 - j, 15, 133 - j});
+    return l;
+}
+
+TLayout BalanceFrames() {
+    TLayout l;
+    l.Displays = {QRect(QPoint(16, 39), QPoint(128, 55)), QRect(QPoint(161, 39), QPoint(273, 55))};
+    return l;
+}
+
+TLayout PycnometerDisplay() {
+    TLayout l;
+    l.Displays = {QRect(QPoint(3, 3), QPoint(28, 30))};
+    return l;
+}
+
 const QHash<QString, TLayout>& Layouts() {
     static const QHash<QString, TLayout> layouts = [] {
         QHash<QString, TLayout> all;
@@ -154,6 +224,13 @@ const QHash<QString, TLayout>& Layouts() {
             }
         all.insert("Glass250ml_Up7", BeakerUp());
         all.insert("Glass250ml_Down7", BeakerDown());
+        all.insert("Cylinder100ml_Up7", Cylinder100Up());
+        all.insert("Cylinder100ml_Down7", Cylinder100Down());
+        all.insert("Cylinder10ml_Up", Cylinder10Up());
+        all.insert("Cylinder10ml_Down", Cylinder10Down());
+        all.insert("Tube_Up", TubeUp());
+        all.insert("Balance7", BalanceFrames());
+        all.insert("Pycnometer7", PycnometerDisplay());
         return all;
     }();
     return layouts;
@@ -184,6 +261,11 @@ QStringList Collisions(const QString& name, const TSketch& picture) {
         TraceMark(layout.Marks[i], [&](int x, int y) { check("mark", i + 1, x, y); });
     for (int i = 0; i < layout.Dots.size(); ++i)
         check("dot", i + 1, layout.Dots[i].x(), layout.Dots[i].y());
+    for (const QRect& display : layout.Displays)
+        for (int y = display.top(); y <= display.bottom(); ++y)
+            for (int x = display.left(); x <= display.right(); ++x)
+                if (picture.At(x, y) != Palette::Aqua)
+                    found << QStringLiteral("%1: display pixel (%2, %3) is not aqua").arg(name).arg(x).arg(y);
     // A stream runs on past the picture's lower edge; of its outline only what lies inside is shown.
     for (int i = 0; i < layout.Stream.size(); ++i)
         if (picture.Inside(layout.Stream[i].x(), layout.Stream[i].y()))

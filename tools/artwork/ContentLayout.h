@@ -22,12 +22,14 @@ struct TLayout {
     QVector<QPoint> Dots;       // grain dots
     QVector<QPoint> Stream;     // one stream outline, filled
     QVector<QRect> PrintedOver; // parts of the picture meant to lie over the contents (scales, labels)
+    QVector<QRect> Displays;    // windows the item writes its reading into: aqua throughout
 };
 
 // The layout of the picture of that resource name; false for pictures without contents.
 bool Find(const QString& name, TLayout& layout);
 
-// The content pixels that the picture covers with something other than white, outside PrintedOver.
+// The content pixels that the picture covers with something other than white, outside PrintedOver,
+// and the display pixels that are not aqua.
 QStringList Collisions(const QString& name, const TSketch& picture);
 
 // The picture as the item shows it full: rows in aqua so they stand out, the top row black, dashes, dots

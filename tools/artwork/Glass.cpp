@@ -25,3 +25,9 @@ void TGlass::DrawWalls(TSketch& target, const QVector<QRgb>& colours) const {
             if (d > 0) target.Pixel(x, y, colours[d - 1]);
         }
 }
+
+void TGlass::ClearInside(TSketch& target) const {
+    for (int y = 0; y < target.Height(); ++y)
+        for (int x = 0; x < target.Width(); ++x)
+            if (Contains(x, y)) target.Pixel(x, y, Palette::White);
+}
