@@ -27,8 +27,7 @@ QRgb TSketch::At(int x, int y) const {
 }
 
 void TSketch::Line(int x1, int y1, int x2, int y2, QRgb colour) {
-    // Bresenham, so a line looks the same whichever end it is drawn from only when drawn the same way:
-    // callers name the ends in the order they mean.
+    // Bresenham from the first end to the second, both ends included.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
