@@ -1,0 +1,105 @@
+// A bench for the beaker's tests: the fixture's recorded services and gestures, items made as the
+// solutions lab's menu makes them, and stand-ins for the pycnometer, rod and balance that record what the
+// beaker tells them.
+#pragma once
+
+#include "../../bench/ReagentContainer.h"
+#include "../../bench/Reagents.h"
+#include "../../bench/StirringRod.h"
+#include "../../bench/WastesBox.h"
+#include "../../solutions/ConcentrationMeter.h"
+#include "../../solutions/Glass250ml.h"
+#include "../../solutions/MassMeter.h"
+#include "../../solutions/SolutionForm.h"
+#include "../support/BenchFixture.h"
+
+#include <QtTest>
+
+#include <vector>
+
+// Right press starts drag-to-act while it stands free; the return message takes it out of its vessel.
+template <class TBase> class TStandingDouble : public TBase {
+public:
+    TStandingDouble(TBench* bench, int width, int height) : TBase(bench) {
+        this->SetBounds(0, 0, width, height);
+    }
+
+    TBenchItem* Vessel() const override { return FVessel; }
+    void SetVessel(TBenchItem* vessel) override { FVessel = vessel; }
+    int Returns = 0;
+
+protected:
+    void MouseDown(TMouseButton button, TShiftState, int, int) override {
+        if (button == TMouseButton::mbRight && !FVessel) this->StartActDrag();
+    }
+    void ReturnMessage() override {
+        ++Returns;
+        FVessel = nullptr;
+        this->GoToRestPosition();
+    }
+
+private:
+    TBenchItem* FVessel = nullptr;
+};
+
+class TProbeDouble : public TStandingDouble<TConcentrationMeter> {
+public:
+    explicit TProbeDouble(TBench* bench) : TStandingDouble(bench, 32, 200) {}
+    void ShowValue(long double value) override { Values.push_back(value); }
+    std::vector<long double> Values;
+};
+
+class TRodDouble : public TStandingDouble<TStirringRod> {
+public:
+    explicit TRodDouble(TBench* bench) : TStandingDouble(bench, 7, 250) {}
+    void StirOn() override { ++StirOns; }
+    int StirOns = 0;
+};
+
+class TBalanceDouble : public TMassMeter {
+public:
+    explicit TBalanceDouble(TBench* bench) : TMassMeter(bench) { SetBounds(0, 0, 145, 95); }
+    void ShowMass(long double mass) override { Masses.push_back(mass); }
+    std::vector<long double> Masses;
+    int Returns = 0;
+
+protected:
+    void ReturnMessage() override { ++Returns; }
+};
+
+class TBeakerBench : public TBenchFixture {
+public:
+    TBeakerBench() : TBenchFixture(900, 700) {}
+
+    // As the lab's menu entry "Ποτήρι 250 ml" makes it, then put at (left, top).
+    TGlass250ml* Beaker(int left, int top) {
+        for (const TMenuEntry& entry : SolutionLabSetup().Menu) {
+            if (entry.Name != QLatin1String("CMGlass250ml") || !entry.Create) continue;
+            return Place(dynamic_cast<TGlass250ml*>(entry.Create(&bench)), left, top);
+        }
+        return nullptr;
+    }
+    TReagentContainer* Water(int left, int top) { return Reagent(NewWaterBottle, left, top); }
+    TReagentContainer* Ethanol(int left, int top) { return Reagent(NewEthanolBottle, left, top); }
+    TReagentContainer* Salt(int left, int top) { return Reagent(NewNaClBox, left, top); }
+    TReagentContainer* Sugar(int left, int top) { return Reagent(NewSugarBox, left, top); }
+    TWastesBox* Bin(int left, int top) {
+        return Place(new TWastesBox(&bench, QStringLiteral("WASTEBOX7"), SolutionsBinRules()), left, top);
+    }
+    template <class TItem> TItem* Place(TItem* item, int left, int top) {
+        if (item) item->SetBounds(left, top, item->Width(), item->Height());
+        return item;
+    }
+
+    // Pours from the source into the beaker for that many ticks, then clicks the beaker to stop.
+    void Pour(TBenchItem* source, TGlass250ml* beaker, int ticks) {
+        RightDrag(source, beaker);
+        Ticks(ticks);
+        if (beaker->Partner()) LeftClick(beaker);
+    }
+
+private:
+    TReagentContainer* Reagent(TBenchItem* (*create)(TBench*), int left, int top) {
+        return Place(dynamic_cast<TReagentContainer*>(create(&bench)), left, top);
+    }
+};
