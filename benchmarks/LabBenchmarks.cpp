@@ -1,0 +1,72 @@
+// Benchmarks of the work a lab does every 100 ms while material is poured, and of painting a full bench.
+#include "../bench/LabNaming.h"
+#include "../bench/Reagents.h"
+#include "../bench/ReagentContainer.h"
+#include "../platform/BenchView.h"
+#include "../solutions/Glass250ml.h"
+#include "../tests/support/BenchFixture.h"
+
+#include <QImage>
+#include <QtTest>
+
+class LabBenchmarks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetCurrentLab(TLab::Solutions); }
+
+    // 100 ml of water into a beaker: 200 ticks, each a pour step, a bottle redraw and a beaker redraw.
+    void pourHundredMillilitres() {
+        QBENCHMARK {
+            TBenchFixture fixture;
+            auto* beaker = new TGlass250ml(&fixture.bench);
+            beaker->SetBounds(100, 200, beaker->Width(), beaker->Height());
+            TBenchItem* bottle = NewWaterBottle(&fixture.bench);
+            bottle->SetBounds(300, 10, bottle->Width(), bottle->Height());
+            fixture.RightDrag(bottle, beaker);
+            fixture.Ticks(200);
+        }
+    }
+
+    // Salt into water, 1000 ticks (10 ml of salt): every tick also dissolves, the heaviest tick a beaker has.
+    void saltIntoWaterThousandTicks() {
+        TBenchFixture fixture;
+        auto* beaker = new TGlass250ml(&fixture.bench);
+        beaker->SetBounds(100, 200, beaker->Width(), beaker->Height());
+        TBenchItem* bottle = NewWaterBottle(&fixture.bench);
+        bottle->SetBounds(300, 10, bottle->Width(), bottle->Height());
+        fixture.RightDrag(bottle, beaker);
+        fixture.Ticks(200);
+        TBenchItem* box = NewNaClBox(&fixture.bench);
+        box->SetBounds(300, 10, box->Width(), box->Height());
+        fixture.RightDrag(box, beaker);
+        QBENCHMARK_ONCE { fixture.Ticks(1000); }
+    }
+
+    // One composed frame of a beaker holding a mixture.
+    void beakerMixtureFrame() {
+        TBenchFixture fixture;
+        TGlass250ml beaker(&fixture.bench);
+        beaker.Contents().SetLiquid(150);
+        beaker.Contents().SetUndissolved(40);
+        beaker.Contents().SetTotal(190);
+        beaker.SetTransferMode(7);
+        QBENCHMARK { beaker.Redraw(); }
+    }
+
+    // A bench crowded with 200 bottles painted whole, as after a scroll or an expose.
+    void paintCrowdedBench() {
+        TBenchFixture fixture;
+        TBenchView view(nullptr);
+        view.resize(800, 600);
+        for (int i = 0; i < 200; ++i) {
+            TBenchItem* bottle = NewWaterBottle(view.Bench());
+            bottle->SetBounds((i % 20) * 30, (i / 20) * 40, bottle->Width(), bottle->Height());
+        }
+        QImage frame(view.Surface()->size(), QImage::Format_ARGB32_Premultiplied);
+        QBENCHMARK { view.Surface()->render(&frame); }
+    }
+};
+
+QTEST_MAIN(LabBenchmarks)
+#include "LabBenchmarks.moc"
