@@ -217,6 +217,14 @@ private slots:
         QCOMPARE(target->Contents().Code(), 8);
         QCOMPARE(b.sound.Playing, QStringLiteral("pourliq.wav"));
 
+        // Neither end of a running transfer can be dragged away, into the bin or anywhere.
+        TWastesBox* bin = b.Bin(20, 550);
+        b.RightDrag(source, bin);
+        b.RightDrag(target, bin);
+        QVERIFY(OnBench(b.bench, source));
+        QVERIFY(OnBench(b.bench, target));
+        QVERIFY(b.bench.FocusRects().empty());
+
         b.Ticks(1);
         const int frame = source->StreamFrame();
         b.Ticks(1);
