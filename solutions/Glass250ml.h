@@ -54,7 +54,6 @@ public:
 
     void StartTimer();
     void StopTimer();
-    bool TimerRunning() const { return FTimer != nullptr; }
 
     // Puts the pycnometer and rod standing in it back in their places inside it.
     void PlaceStandingItems();
