@@ -25,14 +25,18 @@ void TBenchItem::SaveRestPosition() {
     RestTop = Top();
 }
 
-void TBenchItem::GoToRestPosition() { SetBounds(RestLeft, RestTop, Width(), Height()); }
+void TBenchItem::GoToRestPosition() {
+    SetBounds(RestLeft, RestTop, Width(), Height());
+}
 
 void TBenchItem::StartActDrag() {
     BeginDrag();
     ToggleFocusRect();
 }
 
-void TBenchItem::ToggleFocusRect() { Canvas.DrawFocusRect(Rect(0, 0, Width(), Height())); }
+void TBenchItem::ToggleFocusRect() {
+    Canvas.DrawFocusRect(Rect(0, 0, Width(), Height()));
+}
 
 void TBenchItem::EndDrag(TGraphicControl* target, int, int) {
     auto* item = dynamic_cast<TBenchItem*>(target);

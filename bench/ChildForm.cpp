@@ -54,7 +54,7 @@ void Bevel(QWidget* parent, int y, int width) {
     line->setGeometry(0, y, width, 2);
 }
 
-}  // namespace
+} // namespace
 
 TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSetup(std::move(setup)) {
     setWindowTitle(FSetup.Title);
@@ -72,7 +72,8 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     strip->setFixedWidth(FSetup.StripWidth);
     layout->addWidget(strip);
 
-    FCleanSB = FlatButton(strip, CleanTop, QStringLiteral("CleanSB"), 34, QStringLiteral("Καθάρισμα εργαστηρίου"));
+    FCleanSB =
+        FlatButton(strip, CleanTop, QStringLiteral("CleanSB"), 34, QStringLiteral("Καθάρισμα εργαστηρίου"));
     FCleanSB->setObjectName(QStringLiteral("CleanSB"));
     FSubstancesSB = FlatButton(strip, SubstancesTop, QStringLiteral("SubstancesSB"), 32,
                                QStringLiteral("Υλικά εργαστηρίου"));
@@ -86,7 +87,8 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     FPopup->setObjectName(QStringLiteral("Substancespopup"));
     for (int i = 0; i < static_cast<int>(FSetup.Menu.size()); ++i) {
         const TMenuEntry& entry = FSetup.Menu[static_cast<std::size_t>(i)];
-        QAction* action = FPopup->addAction(TransparentIcon(QStringLiteral("Menu_") + entry.Name), entry.Caption);
+        QAction* action =
+            FPopup->addAction(TransparentIcon(QStringLiteral("Menu_") + entry.Name), entry.Caption);
         action->setObjectName(entry.Name);
         action->setEnabled(static_cast<bool>(entry.Create));
         connect(action, &QAction::triggered, this, [this, i] { ChooseMenuEntry(i); });
@@ -98,7 +100,9 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
 
 TChildForm::~TChildForm() = default;
 
-TBench* TChildForm::Bench() const { return FBenchView ? FBenchView->Bench() : nullptr; }
+TBench* TChildForm::Bench() const {
+    return FBenchView ? FBenchView->Bench() : nullptr;
+}
 
 void TChildForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -129,8 +133,8 @@ void TChildForm::PlaceWasteBin() {
     TBench* bench = Bench();
     auto* bin = new TWastesBox(bench, FSetup.BinPicture, FSetup.BinRules);
     const TPoint origin = bench->VisibleOrigin();
-    bin->SetBounds(origin.x + bench->ClientWidth() - bin->Width(), origin.y + bench->ClientHeight() - bin->Height(),
-                   bin->Width(), bin->Height());
+    bin->SetBounds(origin.x + bench->ClientWidth() - bin->Width(),
+                   origin.y + bench->ClientHeight() - bin->Height(), bin->Width(), bin->Height());
 }
 
 void TChildForm::CleanBench() {
@@ -156,4 +160,6 @@ QPoint TChildForm::MaterialsMenuPosition() const {
     return mapToGlobal(QPoint(FSetup.StripWidth + 2, SubstancesTop + 2));
 }
 
-void TChildForm::OpenMaterialsMenu() { FPopup->popup(MaterialsMenuPosition()); }
+void TChildForm::OpenMaterialsMenu() {
+    FPopup->popup(MaterialsMenuPosition());
+}

@@ -11,11 +11,11 @@ class TGraphicControl;
 class TItemPictures {
 public:
     struct Names {
-        QString Rest;             // full resource name ("WaterBottle_Up7"); the only picture of one-look items
-        QString Working;          // empty for items with one look
-        QString FailureMessage;   // "Water bottle image not loaded"
-        bool Composing = true;    // keeps an offscreen bitmap of the picture's size
-        bool TwoFrames = false;   // the picture holds two frames side by side: the item is half as wide
+        QString Rest;           // full resource name ("WaterBottle_Up7"); the only picture of one-look items
+        QString Working;        // empty for items with one look
+        QString FailureMessage; // "Water bottle image not loaded"
+        bool Composing = true;  // keeps an offscreen bitmap of the picture's size
+        bool TwoFrames = false; // the picture holds two frames side by side: the item is half as wide
     };
 
     TItemPictures(TGraphicControl& owner, Names names);

@@ -5,9 +5,13 @@ namespace {
 TLab currentLab = TLab::Solutions;
 }
 
-void SetCurrentLab(TLab lab) { currentLab = lab; }
+void SetCurrentLab(TLab lab) {
+    currentLab = lab;
+}
 
-TLab CurrentLab() { return currentLab; }
+TLab CurrentLab() {
+    return currentLab;
+}
 
 QString ItemPictureName(const QString& baseName) {
     return currentLab == TLab::Solutions ? baseName + QLatin1Char('7') : baseName;

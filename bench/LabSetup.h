@@ -14,8 +14,8 @@ class TBench;
 class TBenchItem;
 
 struct TMenuEntry {
-    QString Name;     // component name, "CMGlass250ml"
-    QString Caption;  // "Ποτήρι 250 ml"; its 16 by 16 picture is the resource "Menu_" + Name
+    QString Name;    // component name, "CMGlass250ml"
+    QString Caption; // "Ποτήρι 250 ml"; its 16 by 16 picture is the resource "Menu_" + Name
     // Creates the item on the bench and fills in its material; empty while the item is not built yet
     // (the entry is then shown disabled).
     std::function<TBenchItem*(TBench*)> Create;
@@ -24,10 +24,10 @@ struct TMenuEntry {
 
 struct TLabSetup {
     TLab Lab = TLab::Solutions;
-    QString Title;            // window caption and application title
-    QSize OuterSize;          // the window with its frame
-    int StripWidth = 36;      // the tool strip on the left
-    QString BinPicture;       // "WASTEBOX7"
+    QString Title;       // window caption and application title
+    QSize OuterSize;     // the window with its frame
+    int StripWidth = 36; // the tool strip on the left
+    QString BinPicture;  // "WASTEBOX7"
     TBinRules BinRules;
     std::vector<TMenuEntry> Menu;
 };

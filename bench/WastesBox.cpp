@@ -3,10 +3,14 @@
 
 TBinRules SolutionsBinRules() {
     return {
-        {TItemKind::WaterBottle, TBinRule::WhenFree},   {TItemKind::EthanolBottle, TBinRule::WhenFree},
-        {TItemKind::NaClBox, TBinRule::WhenFree},       {TItemKind::SugarBox, TBinRule::WhenFree},
-        {TItemKind::Glass250ml, TBinRule::WhenFree},    {TItemKind::Cylinder100ml, TBinRule::WhenFree},
-        {TItemKind::Pycnometer, TBinRule::WhenNotInVessel}, {TItemKind::Balance, TBinRule::Always},
+        {TItemKind::WaterBottle, TBinRule::WhenFree},
+        {TItemKind::EthanolBottle, TBinRule::WhenFree},
+        {TItemKind::NaClBox, TBinRule::WhenFree},
+        {TItemKind::SugarBox, TBinRule::WhenFree},
+        {TItemKind::Glass250ml, TBinRule::WhenFree},
+        {TItemKind::Cylinder100ml, TBinRule::WhenFree},
+        {TItemKind::Pycnometer, TBinRule::WhenNotInVessel},
+        {TItemKind::Balance, TBinRule::Always},
         {TItemKind::Rod, TBinRule::Always},
     };
 }
@@ -36,9 +40,12 @@ bool TWastesBox::Accepts(const TGraphicControl* source) const {
     const auto rule = FRules.find(item->Kind());
     if (rule == FRules.end()) return false;
     switch (rule->second) {
-    case TBinRule::Always: return true;
-    case TBinRule::WhenFree: return !item->TakesPartInTransfer();
-    case TBinRule::WhenNotInVessel: return !item->StandsInVessel();
+    case TBinRule::Always:
+        return true;
+    case TBinRule::WhenFree:
+        return !item->TakesPartInTransfer();
+    case TBinRule::WhenNotInVessel:
+        return !item->StandsInVessel();
     }
     return false;
 }
@@ -66,13 +73,19 @@ bool TWastesBox::DragOver(TGraphicControl* source, int, int, TDragState state) {
     return true;
 }
 
-void TWastesBox::DragDrop(TGraphicControl*, int, int) { ShowLid(false); }
+void TWastesBox::DragDrop(TGraphicControl*, int, int) {
+    ShowLid(false);
+}
 
 void TWastesBox::MouseDown(TMouseButton button, TShiftState, int x, int y) {
     if (button == TMouseButton::mbLeft) StartMove(x, y);
 }
 
-void TWastesBox::MouseMove(TShiftState, int x, int y) { FollowPointer(x, y); }
+void TWastesBox::MouseMove(TShiftState, int x, int y) {
+    FollowPointer(x, y);
+}
 
 // Unlike the other items, the bin ends its move on the release of any button.
-void TWastesBox::MouseUp(TMouseButton, TShiftState, int x, int y) { FinishMove(x, y); }
+void TWastesBox::MouseUp(TMouseButton, TShiftState, int x, int y) {
+    FinishMove(x, y);
+}

@@ -1,7 +1,7 @@
 // Benchmarks of the work a lab does every 100 ms while material is poured, and of painting a full bench.
 #include "../bench/LabNaming.h"
-#include "../bench/Reagents.h"
 #include "../bench/ReagentContainer.h"
+#include "../bench/Reagents.h"
 #include "../platform/BenchView.h"
 #include "../solutions/Glass250ml.h"
 #include "../tests/support/BenchFixture.h"
@@ -40,7 +40,9 @@ private slots:
         TBenchItem* box = NewNaClBox(&fixture.bench);
         box->SetBounds(300, 10, box->Width(), box->Height());
         fixture.RightDrag(box, beaker);
-        QBENCHMARK_ONCE { fixture.Ticks(1000); }
+        QBENCHMARK_ONCE {
+            fixture.Ticks(1000);
+        }
     }
 
     // One composed frame of a beaker holding a mixture.
@@ -51,7 +53,9 @@ private slots:
         beaker.Contents().SetUndissolved(40);
         beaker.Contents().SetTotal(190);
         beaker.SetTransferMode(7);
-        QBENCHMARK { beaker.Redraw(); }
+        QBENCHMARK {
+            beaker.Redraw();
+        }
     }
 
     // A bench crowded with 200 bottles painted whole, as after a scroll or an expose.
@@ -64,7 +68,9 @@ private slots:
             bottle->SetBounds((i % 20) * 30, (i / 20) * 40, bottle->Width(), bottle->Height());
         }
         QImage frame(view.Surface()->size(), QImage::Format_ARGB32_Premultiplied);
-        QBENCHMARK { view.Surface()->render(&frame); }
+        QBENCHMARK {
+            view.Surface()->render(&frame);
+        }
     }
 };
 

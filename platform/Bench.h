@@ -14,7 +14,7 @@ class TGraphicControl;
 class TBench {
 public:
     TBench();
-    ~TBench();  // destroys every control still on the bench
+    ~TBench(); // destroys every control still on the bench
     TBench(const TBench&) = delete;
     TBench& operator=(const TBench&) = delete;
 
@@ -37,8 +37,8 @@ public:
     void MousePress(TMouseButton button, TPoint p, bool doubleClick = false);
     void MouseMove(TPoint p);
     void MouseRelease(TMouseButton button, TPoint p);
-    void CancelKey();    // Escape
-    void CaptureLost();  // the window lost the mouse
+    void CancelKey();   // Escape
+    void CaptureLost(); // the window lost the mouse
     bool ButtonHeld(TMouseButton button) const;
 
     // Called by TGraphicControl::BeginDrag.
@@ -87,9 +87,9 @@ private:
     std::vector<TGraphicControl*> FControls;
     std::vector<std::unique_ptr<TGraphicControl>> FDestroyed;
     std::vector<TRect> FFocusRects;
-    std::vector<const TGraphicControl*> FFocusOwners;  // who drew each focus rectangle, in the same order
-    int FDispatchDepth = 0;  // input calls in progress; freeing waits until the outermost one is over
-    TGraphicControl* FCapture = nullptr;  // receives the mouse while the left button is held
+    std::vector<const TGraphicControl*> FFocusOwners; // who drew each focus rectangle, in the same order
+    int FDispatchDepth = 0; // input calls in progress; freeing waits until the outermost one is over
+    TGraphicControl* FCapture = nullptr; // receives the mouse while the left button is held
     bool FHeld[3] = {false, false, false};
     TPoint FPointer;
     DragState FDrag;

@@ -9,16 +9,17 @@
 class TBitmap {
 public:
     TBitmap();
-    TBitmap(int width, int height);  // filled white
+    TBitmap(int width, int height); // filled white
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    // Loads a picture of the program by resource name, case-insensitively; false (and empty) if there is none.
+    // Loads a picture of the program by resource name, case-insensitively; false (and empty) if there is
+    // none.
     bool LoadFromResourceName(const QString& name);
 
     int Width() const { return FImage.width(); }
     int Height() const { return FImage.height(); }
-    void SetSize(int width, int height);  // new pixels are white
+    void SetSize(int width, int height); // new pixels are white
     bool Empty() const { return FImage.isNull(); }
 
     // When set, drawing this bitmap leaves out its transparent colour: the colour of the bottom-left pixel.

@@ -46,7 +46,7 @@ public:
     void Polygon(const std::vector<TPoint>& points);
     void Polygon(std::initializer_list<TPoint> points) { Polygon(std::vector<TPoint>(points)); }
 
-    TColor Pixel(int x, int y) const;  // clWhite outside the image or on a transparent pixel
+    TColor Pixel(int x, int y) const; // clWhite outside the image or on a transparent pixel
     void SetPixel(int x, int y, TColor c);
 
     // Draws a bitmap with its top-left corner at (x, y); a transparent bitmap leaves out its key colour.

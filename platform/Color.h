@@ -8,9 +8,15 @@ using TColor = std::uint32_t;
 constexpr TColor RGB(unsigned r, unsigned g, unsigned b) {
     return (r & 0xFFu) | ((g & 0xFFu) << 8) | ((b & 0xFFu) << 16);
 }
-constexpr unsigned GetRValue(TColor c) { return c & 0xFFu; }
-constexpr unsigned GetGValue(TColor c) { return (c >> 8) & 0xFFu; }
-constexpr unsigned GetBValue(TColor c) { return (c >> 16) & 0xFFu; }
+constexpr unsigned GetRValue(TColor c) {
+    return c & 0xFFu;
+}
+constexpr unsigned GetGValue(TColor c) {
+    return (c >> 8) & 0xFFu;
+}
+constexpr unsigned GetBValue(TColor c) {
+    return (c >> 16) & 0xFFu;
+}
 
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);

@@ -74,7 +74,9 @@ protected:
     virtual void DragDrop(TGraphicControl* /*source*/, int /*x*/, int /*y*/) {}
     // Source role, at the end of its own drag: the target that took it, or none.
     virtual void EndDrag(TGraphicControl* /*target*/, int /*x*/, int /*y*/) {}
-    virtual std::intptr_t WndProc(unsigned /*msg*/, std::intptr_t /*wParam*/, std::intptr_t /*lParam*/) { return 0; }
+    virtual std::intptr_t WndProc(unsigned /*msg*/, std::intptr_t /*wParam*/, std::intptr_t /*lParam*/) {
+        return 0;
+    }
 
 private:
     void Changed(const TRect& local);

@@ -11,7 +11,7 @@ public:
 };
 
 TMessageService& Messages();
-void SetMessageService(TMessageService* service);  // none: back to the modal box; the caller keeps ownership
+void SetMessageService(TMessageService* service); // none: back to the modal box; the caller keeps ownership
 
 void ShowMessage(const QString& text);
 

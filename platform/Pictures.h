@@ -13,4 +13,4 @@ QImage Load(const QString& name);
 // Tests and failure drills: names listed here load as missing. Compared without regard to case.
 void SetHidden(const QSet<QString>& lowerCaseNames);
 
-}  // namespace Pictures
+} // namespace Pictures

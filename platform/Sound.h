@@ -29,5 +29,5 @@ public:
     void PlayLooping(const QString& fileName) override;
     void Stop() override;
     QStringList Log;
-    QString Playing;  // empty when silent
+    QString Playing; // empty when silent
 };

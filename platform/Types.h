@@ -1,4 +1,5 @@
-// Small value types shared by the platform layer and the items: points, rectangles, mouse and drag vocabulary.
+// Small value types shared by the platform layer and the items: points, rectangles, mouse and drag
+// vocabulary.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,9 @@ struct TRect {
     }
 };
 
-inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
+inline TRect Rect(int left, int top, int right, int bottom) {
+    return TRect{left, top, right, bottom};
+}
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QtTest>
 
-
 namespace {
 
 // An item of any kind in any state, so the bin's tables can be checked without the real items.
@@ -37,7 +36,7 @@ private:
     bool FInVessel;
 };
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(TItemKind)
 
@@ -46,7 +45,9 @@ class WasteBinTest : public QObject {
 
     TMessageRecorder messages;
 
-    static TPoint Centre(const TGraphicControl* c) { return {c->Left() + c->Width() / 2, c->Top() + c->Height() / 2}; }
+    static TPoint Centre(const TGraphicControl* c) {
+        return {c->Left() + c->Width() / 2, c->Top() + c->Height() / 2};
+    }
 
     // Right-drags the source to the point and, unless told otherwise, lets go there.
     static void RightDrag(TBench& bench, TGraphicControl* source, TPoint to, bool release = true) {
@@ -93,7 +94,8 @@ private slots:
         QTest::addColumn<bool>("inVessel");
         QTest::addColumn<bool>("accepted");
         using K = TItemKind;
-        for (K k : {K::WaterBottle, K::EthanolBottle, K::NaClBox, K::SugarBox, K::Glass250ml, K::Cylinder100ml}) {
+        for (K k :
+             {K::WaterBottle, K::EthanolBottle, K::NaClBox, K::SugarBox, K::Glass250ml, K::Cylinder100ml}) {
             QTest::addRow("solutions %d free", int(k)) << true << k << false << false << true;
             QTest::addRow("solutions %d busy", int(k)) << true << k << true << false << false;
         }
