@@ -108,16 +108,30 @@ void TChildForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (FShownOnce) return;
     FShownOnce = true;
-    // The outer size counts the window frame, where a window manager gives one.
+    FitOuterSize();
+    BuildBench();
+    PlaceWasteBin();
+}
+
+// A window manager may tell the frame only after the window is shown; it then moves the window.
+void TChildForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (FShownOnce && !FFrameFitted) FitOuterSize();
+}
+
+// The outer size counts the window frame, where a window manager gives one; the window is centred on
+// the screen.
+void TChildForm::FitOuterSize() {
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isEmpty()) resize(FSetup.OuterSize - frame);
+    if (!frame.isEmpty()) {
+        FFrameFitted = true;
+        resize(FSetup.OuterSize - frame);
+    }
     if (const QScreen* screen = this->screen()) {
         QRect outer(QPoint(), FSetup.OuterSize);
         outer.moveCenter(screen->availableGeometry().center());
         move(outer.topLeft());
     }
-    BuildBench();
-    PlaceWasteBin();
 }
 
 void TChildForm::BuildBench() {

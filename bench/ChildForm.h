@@ -34,8 +34,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void FitOuterSize();
     void BuildBench();
     void PlaceWasteBin();
 
@@ -45,4 +47,5 @@ private:
     QToolButton* FSubstancesSB = nullptr;
     QMenu* FPopup = nullptr;
     bool FShownOnce = false;
+    bool FFrameFitted = false;
 };

@@ -6,5 +6,8 @@
 
 inline int RowCount(long double volume, long double perRow) {
     // nearbyint rounds in the current rounding mode, which is to-nearest-even; std::round would not do.
-    return static_cast<int>(std::nearbyint(volume / perRow));
+    const long double rows = std::nearbyint(volume / perRow);
+    // Nothing, or a quotient that is no number, draws no row; no table has anywhere near 10000 rows.
+    if (!(rows > 0)) return 0;
+    return rows < 10000 ? static_cast<int>(rows) : 10000;
 }

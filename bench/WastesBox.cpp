@@ -64,6 +64,8 @@ void TWastesBox::ShowLid(bool open) {
     const int half = Width();
     Canvas.CopyRect(Rect(0, 0, half, Height()), FPictures.Picture().Canvas,
                     Rect(open ? half : 0, 0, open ? 2 * half : half, Height()));
+    // The opaque copy would hide whatever the bin stands over for good, since nothing else repaints it.
+    if (!open) Repaint();
 }
 
 bool TWastesBox::DragOver(TGraphicControl* source, int, int, TDragState state) {

@@ -34,6 +34,7 @@ TBench::TBench() = default;
 TBench::~TBench() {
     OnInvalidate = nullptr;
     OnExtentChanged = nullptr;
+    OnDestroyPending = nullptr;
     FDrag = DragState();
     FCapture = nullptr;
     // A control's destructor may destroy others; both lists are drained until nothing is left.
@@ -102,9 +103,11 @@ void TBench::MousePress(TMouseButton button, TPoint p, bool doubleClick) {
     TGraphicControl* c = FCapture ? FCapture : ControlAt(p);
     if (!c) return;
     if (button == TMouseButton::mbLeft) FCapture = c;
+    doubleClick = doubleClick && button == TMouseButton::mbLeft;
     if (doubleClick) {
         c->DblClick();
-        if (!OnBench(c) || Dragging()) return;
+        // A handler that opened a modal box has lost the mouse meanwhile: that press is over.
+        if (!OnBench(c) || Dragging() || !FHeld[Index(button)]) return;
     }
     const TPoint local = Local(c, p);
     c->MouseDown(button, Shift(doubleClick), local.x, local.y);
@@ -190,7 +193,11 @@ void TBench::DragMove(TPoint p) {
         FDrag.Accepted = false;
     }
     TGraphicControl* source = FDrag.Source;
-    TGraphicControl* target = ControlAt(p);
+    // Over the tool strip, a scroll bar or outside the window the pointer is over no item, even where a
+    // scrolled-away item lies at that content position.
+    const TRect visible = Rect(FVisibleOrigin.x, FVisibleOrigin.y, FVisibleOrigin.x + FClientWidth,
+                               FVisibleOrigin.y + FClientHeight);
+    TGraphicControl* target = visible.Contains(p) ? ControlAt(p) : nullptr;
     if (target != FDrag.Target) {
         TGraphicControl* old = FDrag.Target;
         FDrag.Target = target;
@@ -243,6 +250,7 @@ void TBench::Destroy(TGraphicControl* control) {
         if (pending.get() == control) return;
     Remove(control);
     FDestroyed.emplace_back(control);
+    if (OnDestroyPending) OnDestroyPending();
 }
 
 void TBench::FlushDestroyed() {

@@ -60,6 +60,9 @@ public:
     // Told when part of the bench must be shown again, and when the content size may have changed.
     std::function<void(const TRect&)> OnInvalidate;
     std::function<void()> OnExtentChanged;
+    // Told when a control is waiting to be freed, so that one destroyed outside input (in a timer tick)
+    // is freed soon as well.
+    std::function<void()> OnDestroyPending;
 
 private:
     friend class TGraphicControl;

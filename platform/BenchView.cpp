@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -40,6 +41,10 @@ TBenchView::TBenchView(QWidget* parent) : QScrollArea(parent), FBench(new TBench
     setWidget(FSurface);
     FBench->OnInvalidate = [this](const TRect& r) { FSurface->update(r.Left, r.Top, r.Width(), r.Height()); };
     FBench->OnExtentChanged = [this] { FSurface->FitExtent(); };
+    // Queued behind the event in progress; the surface as context drops it if the view goes first.
+    FBench->OnDestroyPending = [this] {
+        QTimer::singleShot(0, FSurface, [this] { FBench->FlushDestroyed(); });
+    };
     viewport()->installEventFilter(new TViewportWatch(this, [this] {
         if (FBench) FBench->SetClientSize(viewport()->width(), viewport()->height());
     }));
@@ -52,6 +57,7 @@ TBenchView::~TBenchView() {
     // then go without telling anyone about repaints.
     FBench->OnInvalidate = nullptr;
     FBench->OnExtentChanged = nullptr;
+    FBench->OnDestroyPending = nullptr;
     delete takeWidget();
     FSurface = nullptr;
     delete FBench;

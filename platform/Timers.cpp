@@ -14,6 +14,11 @@ public:
         QObject::connect(FTimer.get(), &QTimer::timeout, std::move(onTimer));
         FTimer->start();
     }
+    // Stopped at once, freed once control is back in the event loop: a tick may destroy its own timer.
+    ~TQtTimer() override {
+        FTimer->stop();
+        FTimer.release()->deleteLater();
+    }
     int Interval() const override { return FTimer->interval(); }
 
 private:

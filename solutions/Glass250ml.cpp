@@ -78,10 +78,12 @@ void TGlass250ml::SetTransferMode(std::uint8_t mode) {
     if (mode == BeakerMode::SolidIn) PlaySound(SolidSound);
     if (mode == BeakerMode::LiquidIn) PlaySound(LiquidSound);
     if (mode == BeakerMode::Mixing) {
-        // Salt or sugar tipped from a box into liquid sounds like the solid; everything else poured in
-        // brings liquid with it.
-        const bool fromBox = PourSourceKind(*FPartner) == TSourceKind::Box;
-        PlaySound(fromBox ? SolidSound : LiquidSound);
+        // Salt or sugar tipped into liquid sounds like the solid, from a box or from a beaker that holds
+        // nothing but dry solid; everything else poured in brings liquid with it.
+        const auto* beaker = dynamic_cast<const TGlass250ml*>(FPartner);
+        const bool solidComesIn =
+            PourSourceKind(*FPartner) == TSourceKind::Box || (beaker && beaker->Contents().Liquid() <= 0);
+        PlaySound(solidComesIn ? SolidSound : LiquidSound);
     }
 }
 
@@ -253,16 +255,20 @@ void TGlass250ml::PourStep() {
 
 // TransferMode is kept: the beaker goes on drawing in it until the next drop.
 void TGlass250ml::EndTransfer() {
+    // The transfer is over before the source hears of it: its return message may show a message box,
+    // whose event loop must not find this transfer still running.
     TBenchItem* source = FPartner;
-    source->Perform(WM_USER, 0, 0);
-    StopTimer();
     FPartner = nullptr;
+    StopTimer();
+    // Also when the timer was refused: nothing pours any more, so nothing may sound.
+    PlaySound(nullptr);
+    source->Perform(WM_USER, 0, 0);
 }
 
+// The source holds dry solid now, so the mode's sound is the solid's.
 void TGlass250ml::SwitchSourceToSolid(TGlass250ml& source) {
     SetTransferMode(BeakerMode::Mixing);
     source.SetTransferMode(BeakerMode::SolidOut);
-    PlaySound(SolidSound);
 }
 
 void TGlass250ml::Paint() {

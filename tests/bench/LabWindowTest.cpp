@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -34,6 +35,13 @@ class LabWindowTest : public QObject {
             form = std::make_unique<TMiscibilityForm>();
         form->show();
         return form;
+    }
+
+    static int EntryIndex(const TChildForm& form, const char* name) {
+        const auto& menu = form.Setup().Menu;
+        for (std::size_t i = 0; i < menu.size(); ++i)
+            if (menu[i].Name == QLatin1String(name)) return static_cast<int>(i);
+        return -1;
     }
 
     static TWastesBox* OnlyBin(TBench* bench) {
@@ -138,8 +146,7 @@ private slots:
         }
     }
 
-    // Every enabled entry puts its item at the visible top left corner, on top of the others, also when
-    // the bench is scrolled.
+    // Every enabled entry puts its item at the visible top left corner, on top of the others.
     void enabledEntriesPutTheirItemAtTheTopLeft() {
         for (bool solutions : {true, false}) {
             auto form = Open(solutions);
@@ -169,6 +176,43 @@ private slots:
         QVERIFY(form->Bench() != nullptr);
         QCOMPARE(sound.Playing, QString());
         ExpectBinInBottomRight(form->Bench());
+    }
+
+    // Clearing while a bottle pours into a beaker: the sound stops, every timer goes with the old bench.
+    void cleaningDuringAPourStopsEverything() {
+        auto form = Open(true);
+        TBench* bench = form->Bench();
+        TBenchItem* beaker = form->ChooseMenuEntry(EntryIndex(*form, "CMGlass250ml"));
+        beaker->SetBounds(200, 200, beaker->Width(), beaker->Height());
+        TBenchItem* bottle = form->ChooseMenuEntry(EntryIndex(*form, "CMWater"));
+        const TPoint from{bottle->Left() + 40, bottle->Top() + 70};
+        bench->MousePress(TMouseButton::mbRight, from);
+        bench->MouseMove({from.x + 10, from.y});
+        bench->MouseMove({240, 250});
+        bench->MouseRelease(TMouseButton::mbRight, {240, 250});
+        clock.Advance(500);
+        QCOMPARE(sound.Playing, QStringLiteral("pourliq.wav"));
+        QCOMPARE(clock.RunningTimers(), 1);
+        form->CleanButton()->click();
+        QCOMPARE(sound.Playing, QString());
+        QCOMPARE(clock.RunningTimers(), 0);
+        ExpectBinInBottomRight(form->Bench());
+        clock.Advance(500);
+    }
+
+    // A new item goes to the top left corner of what the pupil sees, also when the bench is scrolled.
+    void newItemsGoToTheVisibleCornerOfAScrolledBench() {
+        auto form = Open(true);
+        TBench* bench = form->Bench();
+        TGraphicControl* bin = bench->Controls().front();
+        bin->SetBounds(1500, 1200, bin->Width(), bin->Height());
+        QCoreApplication::processEvents();
+        form->BenchView()->horizontalScrollBar()->setValue(300);
+        form->BenchView()->verticalScrollBar()->setValue(200);
+        QCOMPARE(bench->VisibleOrigin(), (TPoint{300, 200}));
+        TBenchItem* bottle = form->ChooseMenuEntry(EntryIndex(*form, "CMWater"));
+        QCOMPARE(bottle->Left(), 301);
+        QCOMPARE(bottle->Top(), 201);
     }
 
     // The bin stays where it was put when the window grows; the next clean uses the new corner.

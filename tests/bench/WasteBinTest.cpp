@@ -123,6 +123,7 @@ private slots:
         QFETCH(bool, inVessel);
         QFETCH(bool, accepted);
         TBench bench;
+        bench.SetClientSize(600, 400);
         TWastesBox* bin = NewBin(bench, solutions);
         auto* item = new TStandIn(&bench, kind, inTransfer, inVessel);
         QCOMPARE(bin->Accepts(item), accepted);
@@ -141,11 +142,14 @@ private slots:
         bench.MouseMove({100, 100});
         QVERIFY(!bin->LidOpen());
         QCOMPARE(OnWhite(bin->Surface()), closed);
+        // Closed again, the bin's white is transparent once more, so it hides nothing it stands over.
+        QCOMPARE(qAlpha(bin->Surface().pixel(0, 0)), 0);
         bench.MouseMove(Centre(bin));
         QVERIFY(bin->LidOpen());
         bench.MouseRelease(TMouseButton::mbRight, Centre(bin));
         QVERIFY(!bin->LidOpen());
         QCOMPARE(OnWhite(bin->Surface()), closed);
+        QCOMPARE(qAlpha(bin->Surface().pixel(0, 0)), 0);
         QVERIFY(bottle->thrownAway);
         bench.FlushDestroyed();
         QCOMPARE(bench.Controls().size(), std::size_t(1));
@@ -154,6 +158,7 @@ private slots:
 
     void busyItemIsRefusedAndStays() {
         TBench bench;
+        bench.SetClientSize(600, 400);
         TWastesBox* bin = NewBin(bench, true);
         auto* box = new TStandIn(&bench, TItemKind::NaClBox, true);
         RightDrag(bench, box, Centre(bin), false);
@@ -169,6 +174,7 @@ private slots:
     // The bin moves with the left button, ends its move on the release of any button, and never drags.
     void movesButNeverDrags() {
         TBench bench;
+        bench.SetClientSize(600, 400);
         TWastesBox* bin = NewBin(bench, false);
         bench.MousePress(TMouseButton::mbLeft, {310, 210});
         bench.MouseMove({250, 150});
@@ -192,6 +198,7 @@ private slots:
     void missingPictureStillTakesItems() {
         Pictures::SetHidden({"wastebox7"});
         TBench bench;
+        bench.SetClientSize(600, 400);
         TWastesBox* bin = NewBin(bench, true);
         QCOMPARE(messages.Shown, QStringList{"WasteBox image not loaded"});
         QCOMPARE(bin->Width(), 64);

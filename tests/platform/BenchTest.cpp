@@ -10,8 +10,9 @@
 
 namespace {
 
-// Two probes side by side and a point on the bare bench.
+// Two probes side by side and a point on the bare bench, all in view.
 struct TScene {
+    TScene() { bench.SetClientSize(400, 400); }
     TBench bench;
     QStringList log;
     TProbe* a = new TProbe(&bench, QStringLiteral("a"), Rect(10, 10, 50, 50), &log);
@@ -207,6 +208,39 @@ private slots:
         scene.bench.MousePress(TMouseButton::mbLeft, {30, 30}, true);
         scene.bench.MouseRelease(TMouseButton::mbLeft, {30, 30});
         QCOMPARE(scene.log, (QStringList{"a down L", "a up L", "a dblclick", "a down L double", "a up L"}));
+    }
+
+    // Only the left button double-clicks; the others press as usual.
+    void otherButtonsDoNotDoubleClick() {
+        TScene scene;
+        scene.a->DragsOnRightPress = false;
+        scene.bench.MousePress(TMouseButton::mbRight, {30, 30}, true);
+        scene.bench.MouseRelease(TMouseButton::mbRight, {30, 30});
+        scene.bench.MousePress(TMouseButton::mbMiddle, {30, 30}, true);
+        QCOMPARE(scene.log, (QStringList{"a down R", "a up R", "a down M"}));
+    }
+
+    // A double-click handler that opens a modal box loses the mouse to it: no press follows, so nothing
+    // goes on following the pointer once the box is closed.
+    void doubleClickThatLosesTheMouseEndsThePress() {
+        TScene scene;
+        scene.a->MovesOnLeftPress = true;
+        scene.a->OnDblClick = [&](TProbe&) { scene.bench.CaptureLost(); };
+        scene.bench.MousePress(TMouseButton::mbLeft, {30, 30}, true);
+        scene.bench.MouseMove({200, 200});
+        QCOMPARE(scene.log, (QStringList{"a dblclick", "a up L"}));
+        QCOMPARE(scene.a->Left(), 10);
+    }
+
+    // Over the tool strip or outside the window the pointer is over no item, even where an item lies
+    // scrolled out of view at that content position.
+    void onlyVisibleItemsAreTargets() {
+        TScene scene;
+        scene.a->Accepts = true;
+        scene.bench.SetVisibleOrigin({60, 0});
+        scene.Run(QStringLiteral("press R b; move b+6; move a; release R a"));
+        QCOMPARE(scene.log, (QStringList{"b down R", "b over enter b", "b over move b", "b over leave b",
+                                         "b end none"}));
     }
 
     void stackingAndHitTest() {

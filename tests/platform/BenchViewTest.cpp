@@ -42,6 +42,16 @@ private slots:
         QCOMPARE(Surface()->size(), FView->viewport()->size());
     }
 
+    // An item destroyed outside any mouse event, as from a timer tick, is freed once the event loop runs.
+    void destroyedOutsideInputIsFreedSoon() {
+        bool deleted = false;
+        FA->Deleted = &deleted;
+        FView->Bench()->Destroy(FA);
+        QVERIFY(!deleted);
+        QCoreApplication::processEvents();
+        QVERIFY(deleted);
+    }
+
     void leftButtonMovesAnItem() {
         FA->MovesOnLeftPress = true;
         QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(30, 30));

@@ -30,6 +30,7 @@ public:
     int Paints = 0;
     std::function<void(TProbe&)> OnEndDrag;
     std::function<void(TProbe&)> OnMouseDown;
+    std::function<void(TProbe&)> OnDblClick;
     std::function<void(TProbe&, TDragState)> OnDragOver;
 
     static QString NameOf(const TGraphicControl* c) {
@@ -65,7 +66,10 @@ protected:
             FMoving = false;
         }
     }
-    void DblClick() override { Log(QStringLiteral("dblclick")); }
+    void DblClick() override {
+        Log(QStringLiteral("dblclick"));
+        if (OnDblClick) OnDblClick(*this);
+    }
     bool DragOver(TGraphicControl* source, int x, int y, TDragState state) override {
         static const char* const states[] = {"enter", "leave", "move"};
         Log(QStringLiteral("over %1 %2").arg(QLatin1String(states[static_cast<int>(state)]), NameOf(source)),

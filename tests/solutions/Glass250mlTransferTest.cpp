@@ -4,6 +4,7 @@
 #include "Glass250mlTestBench.h"
 
 #include "../../platform/Bench.h"
+#include "../../platform/Pictures.h"
 
 #include <QLocale>
 
@@ -470,10 +471,54 @@ private slots:
         b.Ticks(10);
         QCOMPARE(double(beaker->Contents().Total()), 0.0);
         QCOMPARE(double(bottle->Amount()), 250.0);
+        QCOMPARE(b.sound.Playing, QStringLiteral("pourliq.wav"));
         b.LeftClick(beaker);
         QCOMPARE(bottle->Working(), 0);
         QCOMPARE(bottle->Left(), 40);
         QVERIFY(!beaker->Partner());
+        // Nothing pours any more, so nothing sounds.
+        QCOMPARE(b.sound.Playing, QString());
+    }
+
+    // A message box shown while the source goes back runs the event loop, and so the clock: the transfer
+    // is already over by then, so no more material moves.
+    void messageBoxAtTheEndOfATransferMovesNothingMore() {
+        TBeakerBench b;
+        struct TTickingMessages : TMessageService {
+            TManualClock* clock = nullptr;
+            QStringList shown;
+            void Show(const QString& text) override {
+                shown << text;
+                clock->Advance(300);
+            }
+        } messages;
+        messages.clock = &b.clock;
+        TGlass250ml* beaker = b.Beaker(300, 300);
+        TReagentContainer* bottle = b.Water(40, 20);
+        b.RightDrag(bottle, beaker);
+        b.Ticks(4);
+        SetMessageService(&messages);
+        Pictures::SetHidden({QStringLiteral("waterbottle_up7")});
+        b.LeftClick(beaker);
+        Pictures::SetHidden({});
+        SetMessageService(&b.messages);
+        QCOMPARE(messages.shown, QStringList({QStringLiteral("Water bottle image not loaded")}));
+        QCOMPARE(double(beaker->Contents().Total()), 2.0);
+        QCOMPARE(double(bottle->Amount()), 248.0);
+        QCOMPARE(b.clock.RunningTimers(), 0);
+    }
+
+    // Dry salt tipped from a beaker into water sounds like the solid it is, as from a box.
+    void drySolidFromABeakerSoundsLikeSolid() {
+        TBeakerBench b;
+        TGlass250ml* water = b.Beaker(300, 400);
+        b.Pour(b.Water(40, 20), water, 20);
+        TGlass250ml* salt = b.Beaker(500, 400);
+        b.Pour(b.Salt(40, 250), salt, 300);
+        b.RightDrag(salt, water);
+        QCOMPARE(water->TransferMode(), 7);
+        QCOMPARE(salt->TransferMode(), 4);
+        QCOMPARE(b.sound.Playing, QStringLiteral("poursol.wav"));
     }
 
     // The double click shows the liquid's density in the user's notation.
