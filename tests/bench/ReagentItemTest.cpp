@@ -319,6 +319,10 @@ private slots:
         QVERIFY(!switched->PicturesLoaded());
         switched->SetAmount(10);
         QCOMPARE(switched->StreamFrame(), 1);
+        // Its rest picture is still there: back upright, the item looks itself again.
+        switched->Perform(WM_USER, 0, 0);
+        QVERIFY(switched->PicturesLoaded());
+        QVERIFY(switched->Width() != 64 || switched->Height() != 64);
 
         Pictures::SetHidden({rest});
         f.messages.Shown.clear();
