@@ -60,26 +60,46 @@ TSketch Lying(const TBottleLook& look) {
     TGlass glass(154, 100);
     TSketch& inside = glass.Inside();
     // Lying with the neck to the left, its channel between y 26 and 58, the body between the walls at
-    // y 0-1 and 83-84. The lower shoulder passes left of where the lower rows begin (x = 57 - k on
-    // y = 82 - k); the upper one mirrors it about y 42.
-    inside.Polygon({{19, 26}, {31, 26}, {32, 20}, {34, 15}, {37, 11},  {41, 7},   {46, 4},   {52, 2},
-                    {146, 2}, {147, 3}, {148, 4}, {149, 6}, {149, 78}, {148, 80}, {147, 81}, {146, 82},
-                    {52, 82}, {46, 80}, {41, 77}, {37, 73}, {34, 69},  {32, 64},  {31, 58},  {19, 58}},
+    // y 0-1 and 83-84. The lower rows begin on the slant x = 57 - k, y = 82 - k, so the lower shoulder
+    // is cut along that slant and a shallow liquid reaches the glass; the upper one mirrors it about
+    // y 42.
+    inside.Polygon({{19, 26},
+                    {33, 26},
+                    {57, 2},
+                    {146, 2},
+                    {147, 3},
+                    {148, 4},
+                    {149, 6},
+                    {149, 78},
+                    {148, 80},
+                    {147, 81},
+                    {146, 82},
+                    {57, 82},
+                    {33, 58},
+                    {19, 58}},
                    Palette::Black);
     glass.DrawWalls(bottle, GlassWall);
     bottle.Line(152, 6, 152, 78, Palette::Gray); // the thick glass of the base
 
     bottle.Fill(15, 23, 18, 61, Palette::Gray); // the lip of the open mouth
 
-    // The label, on the upper side of the body where no content row reaches, its name turned with it.
-    bottle.Fill(56, 0, 83, 42, Palette::Silver);
-    bottle.Line(56, 0, 56, 42, Palette::Gray);
-    bottle.Line(83, 0, 83, 42, Palette::Gray);
-    bottle.Line(56, 42, 83, 42, Palette::Gray);
-    bottle.Line(58, 0, 58, 41, look.Cap);
-    bottle.Line(81, 0, 81, 41, look.Cap);
-    const int length = PixelFont::Width(look.Label, PixelFont::TSize::Regular);
-    bottle.Text(63, 21 + length / 2, look.Label, Palette::Black, PixelFont::TSize::Regular, 1, 2,
+    // The label, on the upper side of the body where no content row reaches (the highest, slanted row
+    // passes y 45 at x 83), its name turned with it. It hangs from the upper wall; a name too long for
+    // the room below the wall is set in the small capitals, so no letter touches the glass or the frame.
+    const int labelTop = 0, labelBottom = 42, textTop = 3, textBottom = labelBottom - 2;
+    bottle.Fill(56, labelTop, 83, labelBottom, Palette::Silver);
+    bottle.Line(56, labelTop, 56, labelBottom, Palette::Gray);
+    bottle.Line(83, labelTop, 83, labelBottom, Palette::Gray);
+    bottle.Line(56, labelBottom, 83, labelBottom, Palette::Gray);
+    bottle.Line(58, labelTop, 58, labelBottom - 1, look.Cap);
+    bottle.Line(81, labelTop, 81, labelBottom - 1, look.Cap);
+    const int room = textBottom - textTop + 1;
+    const PixelFont::TSize size = PixelFont::Width(look.Label, PixelFont::TSize::Regular) <= room
+                                      ? PixelFont::TSize::Regular
+                                      : PixelFont::TSize::Small;
+    const int length = PixelFont::Width(look.Label, size);
+    const int across = 2 * PixelFont::Height(size);
+    bottle.Text(70 - across / 2, textBottom - (room - length) / 2, look.Label, Palette::Black, size, 1, 2,
                 TSketch::TDirection::BottomToTop);
     return bottle;
 }

@@ -5,6 +5,9 @@
 #include "Lettering.h"
 #include "Palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct TBoxLook {
@@ -58,8 +61,25 @@ TSketch Tipped(const TBoxLook& look) {
     inside.Fill(15, 70, 65, 71, Palette::Black);
     inside.Line(15, 72, 64, 72, Palette::Black);
     glass.DrawWalls(box, GlassWall);
-    box.Fill(12, 1, 14, 75, Palette::Gray); // the rim of the mouth, the lid being off
-    box.Line(13, 2, 13, 74, Palette::Silver);
+    // The mouth, the lid being off, is a ring seen a little from the front rather than a wall: its near
+    // lip in grey bulging left, its far lip in silver showing through the opening. Where the solid
+    // slides over the lower lip at (11, 73) the ring is left out, so the stream falls from the open
+    // mouth and not from under the glass.
+    box.Fill(12, 4, 14, 71, Palette::White);
+    QVector<QPoint> nearLip, farLip;
+    for (int y = 1; y <= 75; ++y) {
+        // Rounder than an ellipse, so the narrow ring runs straight and turns at its ends.
+        const double v = std::abs(y - 38) / 37.5;
+        const int half = qRound(3.6 * std::cbrt(std::max(0.0, 1.0 - v * v * v)));
+        nearLip.append({12 - half, y});
+        farLip.append({12 + half, y});
+    }
+    box.Polyline(farLip, Palette::Silver);
+    box.Polyline(nearLip, Palette::Gray);
+    for (QPoint& p : nearLip)
+        p.rx() += 1;
+    box.Polyline(nearLip, Palette::Gray);
+    box.Fill(0, 72, 11, 89, Palette::White);
 
     // The label turned with the jar, on the upper side where the heaped solid never reaches.
     box.Fill(17, 6, 32, 56, Palette::Silver);
