@@ -1,5 +1,5 @@
-// Two small pixel fonts (5 by 7 letters and 3 by 5 figures) for the lettering on labels and scales:
-// drawn pixel by pixel, so the lettering is crisp and identical on every machine.
+// Two small pixel fonts (5 by 7 letters, and 3 by 5 figures with a few 4 by 5 capitals) for the lettering on
+// labels and scales: drawn pixel by pixel, so the lettering is crisp and identical on every machine.
 #pragma once
 
 #include <QString>
