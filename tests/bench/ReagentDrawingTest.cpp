@@ -4,43 +4,14 @@
 #include "../../bench/BottleDrawing.h"
 #include "../../bench/BoxDrawing.h"
 #include "../../platform/Bitmap.h"
+#include "../support/PixelChecks.h"
 
 #include <QtTest>
 
 #include <utility>
 #include <vector>
 
-namespace {
-
-constexpr TColor Stuff = RGB(0, 200, 100);
-
-// The colour a pixel must have, or, with NotWhite, any colour but the ground's.
-constexpr TColor NotWhite = 0xFF000000u;
-
-struct TPixelCheck {
-    int x;
-    int y;
-    TColor expected;
-};
-
-void ExpectPixels(const TBitmap& bitmap, const std::vector<TPixelCheck>& checks) {
-    for (const TPixelCheck& c : checks) {
-        const TColor actual = bitmap.Canvas.Pixel(c.x, c.y);
-        const bool ok = c.expected == NotWhite ? actual != clWhite : actual == c.expected;
-        QVERIFY2(ok, qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                    .arg(c.x)
-                                    .arg(c.y)
-                                    .arg(actual, 6, 16, QLatin1Char('0'))
-                                    .arg(c.expected, 6, 16, QLatin1Char('0'))));
-    }
-}
-
-// The colour of row k of an n-row drawing: the material's below the surface, black on it, none above.
-TColor RowColour(int k, int n) {
-    return k < n ? Stuff : k == n ? clBlack : clWhite;
-}
-
-} // namespace
+using namespace PixelChecks;
 
 class ReagentDrawingTest : public QObject {
     Q_OBJECT

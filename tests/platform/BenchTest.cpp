@@ -19,8 +19,8 @@ struct TScene {
     TProbe* b = new TProbe(&bench, QStringLiteral("b"), Rect(100, 10, 140, 50), &log);
 
     // "a", "b" or "bg", optionally followed by "+dx": a probe's centre or a bare point, moved along x.
-    TPoint At(const QString& spec) const {
-        const QStringList parts = spec.split(QLatin1Char('+'));
+    TPoint At(const QString& where) const {
+        const QStringList parts = where.split(QLatin1Char('+'));
         TPoint p{300, 300};
         if (parts[0] == QLatin1String("a")) p = TPoint{30, 30};
         if (parts[0] == QLatin1String("b")) p = TPoint{120, 30};

@@ -4,43 +4,22 @@
 // no rows.
 #include "../../solutions/Glass250mlDrawing.h"
 #include "../../platform/Bitmap.h"
+#include "../support/PixelChecks.h"
 
 #include <QtTest>
 
 #include <vector>
 
 using namespace Glass250mlDrawing;
+using namespace PixelChecks;
 
 namespace {
 
-constexpr TColor Stuff = RGB(0, 200, 100);
 constexpr TColor Grey = RGB(242, 242, 242);
-
-struct TPixelCheck {
-    int x;
-    int y;
-    TColor expected;
-};
-
-void ExpectPixels(const TBitmap& bitmap, const std::vector<TPixelCheck>& checks) {
-    for (const TPixelCheck& c : checks) {
-        const TColor actual = bitmap.Canvas.Pixel(c.x, c.y);
-        QVERIFY2(actual == c.expected, qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                                      .arg(c.x)
-                                                      .arg(c.y)
-                                                      .arg(actual, 6, 16, QLatin1Char('0'))
-                                                      .arg(c.expected, 6, 16, QLatin1Char('0'))));
-    }
-}
 
 // Upright row k lies at y 91 - k.
 int RestY(int k) {
     return 91 - k;
-}
-
-// The colour of row k of an n-row drawing: the content colour below the surface, black on it, none above.
-TColor RowColour(int k, int n, TColor below = Stuff) {
-    return k < n ? below : k == n ? clBlack : clWhite;
 }
 
 // The volume that fills exactly n rows.
