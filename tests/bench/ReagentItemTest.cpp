@@ -53,16 +53,6 @@ TWastesBox* NewBin(TBench& bench, TLab lab) {
     return bin;
 }
 
-bool OnBench(const TBench& bench, const TGraphicControl* item) {
-    const auto& controls = bench.Controls();
-    return std::find(controls.begin(), controls.end(), item) != controls.end();
-}
-
-TColor SurfacePixel(TGraphicControl* item, int x, int y) {
-    const QRgb rgb = item->Surface().pixel(x, y);
-    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
 } // namespace
 
 class ReagentItemTest : public QObject {

@@ -21,16 +21,6 @@ QString LastSound(const TSoundRecorder& sound) {
     return sound.Log.isEmpty() ? QString() : sound.Log.last();
 }
 
-bool OnBench(const TBench& bench, const TGraphicControl* item) {
-    const auto& controls = bench.Controls();
-    return std::find(controls.begin(), controls.end(), item) != controls.end();
-}
-
-TColor SurfacePixel(TGraphicControl* item, int x, int y) {
-    const QRgb rgb = item->Surface().pixel(x, y);
-    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
 } // namespace
 
 class Glass250mlTransferTest : public QObject {

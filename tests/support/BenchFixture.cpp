@@ -1,7 +1,12 @@
-// The bench fixture's gestures, each ending as the view ends an event: with the destroyed controls freed.
+// The bench fixture's gestures, each ending as the view ends an event: with the destroyed controls freed;
+// and two small queries the bench tests share.
 #include "BenchFixture.h"
 
 #include "../../platform/GraphicControl.h"
+
+#include <QImage>
+
+#include <algorithm>
 
 namespace {
 constexpr int Steps = 4;
@@ -93,4 +98,14 @@ void TBenchFixture::Ticks(int n) {
         clock.Advance(TickMs);
         bench.FlushDestroyed();
     }
+}
+
+bool OnBench(const TBench& bench, const TGraphicControl* item) {
+    const auto& controls = bench.Controls();
+    return std::find(controls.begin(), controls.end(), item) != controls.end();
+}
+
+TColor SurfacePixel(TGraphicControl* item, int x, int y) {
+    const QRgb rgb = item->Surface().pixel(x, y);
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }

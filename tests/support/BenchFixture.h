@@ -7,7 +7,14 @@
 #include "../../platform/Sound.h"
 #include "../../platform/Timers.h"
 
+#include "../../platform/Color.h"
+
 class TGraphicControl;
+
+// Whether the item is still on the bench (not thrown away, not destroyed).
+bool OnBench(const TBench& bench, const TGraphicControl* item);
+// The colour the item's surface shows at (x, y), without its transparency.
+TColor SurfacePixel(TGraphicControl* item, int x, int y);
 
 class TBenchFixture {
 public:
