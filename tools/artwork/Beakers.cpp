@@ -43,12 +43,25 @@ TSketch Upright() {
     return beaker;
 }
 
+// Turned on its side the rim would be seen edge on, a grey line from wall to wall that closes the
+// beaker. So the rim shows as two lip beads where the walls end, with only the far lip, in silver, seen
+// through the opening between them; the lower bead is the lip the stream runs over into the spout.
+void OpenMouth(TSketch& down) {
+    down.Fill(14, 7, 18, 71, Palette::White);
+    down.Line(18, 7, 18, 71, Palette::Silver);
+    // The stream leaves at the bead's outer corner, (14, 71), which stays white for it.
+    down.Fill(15, 68, 17, 71, Palette::Silver);
+    down.Line(15, 68, 17, 68, Palette::Gray);
+    down.Line(15, 68, 15, 71, Palette::Gray);
+}
+
 } // namespace
 
 void AddBeakers(TPictures& pictures) {
     const TSketch up = Upright();
     TSketch down(110, 100);
     down.Paste(up.RotatedLeft(), 14, 0);
+    OpenMouth(down);
     pictures.append({"Glass250ml_Up7", up.Image()});
     pictures.append({"Glass250ml_Down7", down.Image()});
 }

@@ -93,6 +93,12 @@ void AddCylinders(TPictures& pictures) {
     TSketch down100(231, 65);
     down100.Paste(up100.RotatedLeft(), 11, 0);
     down100.Line(10, 16, 10, 49, Palette::Gray); // the lip's outer edge
+    // Turned, the rim bead would run across the mouth as a bar that closes the tube; only its two ends,
+    // where the walls stop, stay as lips, with the far lip in silver seen through the opening.
+    down100.Fill(10, 21, 13, 44, Palette::White);
+    down100.Line(14, 21, 14, 44, Palette::Silver);
+    down100.Line(10, 20, 14, 20, Palette::Gray);
+    down100.Line(10, 45, 14, 45, Palette::Gray);
     pictures.append({"Cylinder100ml_Up7", up100.Image()});
     pictures.append({"Cylinder100ml_Down7", down100.Image()});
     pictures.append({"Cylinder10ml_Up", Upright10().Image()});
