@@ -338,15 +338,16 @@ void TGlass250ml::DblClick() {
 
 // Sent by the vessel this beaker poured into, and by the balance that lets it go.
 void TGlass250ml::ReturnMessage() {
-    SetWorking(0);
+    // The mode goes back first, so that the upright picture SetWorking draws shows the contents by their
+    // state rather than the lying beaker's fan rows; one frame is drawn either way.
+    const bool wasLying = FWorking == 1;
     FTransferMode = BeakerMode::Idle;
+    SetWorking(0);
+    if (!wasLying) Redraw();
     GoToRestPosition();
     PlaceStandingItems();
     PlaySound(nullptr);
     FPartner = nullptr;
-    // SetWorking drew the upright picture while the pouring mode was still set, which would leave the
-    // lying beaker's fan rows in it; the contents are drawn again by their state.
-    Redraw();
 }
 
 void TGlass250ml::ThrownAway() {
