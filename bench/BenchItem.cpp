@@ -1,7 +1,7 @@
 // What every bench item shares: moving, rest position, the start and end of drag-to-act, the return message.
 #include "BenchItem.h"
 
-#include "../platform/Bench.h"
+#include "platform/Bench.h"
 
 void TBenchItem::StartMove(int x, int y) {
     FMoving = true;

@@ -5,7 +5,7 @@
 
 #include "ItemKind.h"
 
-#include "../platform/GraphicControl.h"
+#include "platform/GraphicControl.h"
 
 class TBenchItem : public TGraphicControl {
 public:

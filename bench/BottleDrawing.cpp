@@ -2,7 +2,7 @@
 #include "BottleDrawing.h"
 
 #include "ContentLine.h"
-#include "Rows.h"
+#include "core/Rows.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The contents drawing of a reagent bottle: its level rows, liquid dashes and pouring stream.
 #pragma once
 
-#include "../platform/Canvas.h"
+#include "platform/Canvas.h"
 
 namespace BottleDrawing {
 

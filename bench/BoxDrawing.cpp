@@ -2,7 +2,7 @@
 #include "BoxDrawing.h"
 
 #include "ContentLine.h"
-#include "Rows.h"
+#include "core/Rows.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The contents drawing of a reagent box: its rows of solid, the grain dots and the falling grains.
 #pragma once
 
-#include "../platform/Canvas.h"
+#include "platform/Canvas.h"
 
 namespace BoxDrawing {
 

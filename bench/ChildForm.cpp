@@ -4,10 +4,10 @@
 #include "BenchItem.h"
 #include "WastesBox.h"
 
-#include "../platform/Bench.h"
-#include "../platform/BenchView.h"
-#include "../platform/Pictures.h"
-#include "../platform/Sound.h"
+#include "platform/Bench.h"
+#include "platform/BenchView.h"
+#include "platform/Pictures.h"
+#include "platform/Sound.h"
 
 #include <QBitmap>
 #include <QFrame>

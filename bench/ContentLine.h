@@ -1,7 +1,7 @@
 // TContentLine: one precomputed line of a container's content drawing, and the two ways it is drawn.
 #pragma once
 
-#include "../platform/Canvas.h"
+#include "platform/Canvas.h"
 
 struct TContentLine {
     int x1 = 0;

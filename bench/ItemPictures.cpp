@@ -1,8 +1,8 @@
 // Loading an item's pictures by name, the shared failure path, and the composed-frame steps.
 #include "ItemPictures.h"
 
-#include "../platform/GraphicControl.h"
-#include "../platform/Messages.h"
+#include "platform/GraphicControl.h"
+#include "platform/Messages.h"
 
 namespace {
 constexpr int MissingPictureSize = 64;

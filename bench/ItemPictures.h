@@ -2,7 +2,7 @@
 // with the failure path every item shares (its message, no pictures, a 64 by 64 outlined box).
 #pragma once
 
-#include "../platform/Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 
 #include "BenchItem.h"
 #include "ItemPictures.h"
-#include "Matterial.h"
+#include "core/Matterial.h"
 
 #include <QString>
 

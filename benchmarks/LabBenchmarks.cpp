@@ -1,10 +1,10 @@
 // Benchmarks of the work a lab does every 100 ms while material is poured, and of painting a full bench.
-#include "../bench/LabNaming.h"
-#include "../bench/ReagentContainer.h"
-#include "../bench/Reagents.h"
-#include "../platform/BenchView.h"
-#include "../solutions/Glass250ml.h"
-#include "../tests/support/BenchFixture.h"
+#include "bench/LabNaming.h"
+#include "bench/ReagentContainer.h"
+#include "bench/Reagents.h"
+#include "platform/BenchView.h"
+#include "solutions/Glass250ml.h"
+#include "tests/support/BenchFixture.h"
 
 #include <QImage>
 #include <QtTest>

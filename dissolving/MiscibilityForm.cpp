@@ -1,7 +1,7 @@
 // The dissolving lab's title, sizes, waste bin and materials menu.
 #include "MiscibilityForm.h"
 
-#include "../bench/Reagents.h"
+#include "bench/Reagents.h"
 
 TLabSetup MiscibilityLabSetup() {
     TLabSetup setup;

@@ -1,7 +1,7 @@
 // TMiscibilityForm: the dissolving lab's window, "Διαλυτότητα ουσιών".
 #pragma once
 
-#include "../bench/ChildForm.h"
+#include "bench/ChildForm.h"
 
 TLabSetup MiscibilityLabSetup();
 

@@ -1,7 +1,7 @@
 // TCanvas: drawing onto a QImage with the pen, brush and pixel rules the item drawings were written for.
 #pragma once
 
-#include "Color.h"
+#include "core/Color.h"
 #include "Types.h"
 
 #include <QImage>

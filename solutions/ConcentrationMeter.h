@@ -2,7 +2,7 @@
 // the vessel pushes to it, and the return message (WM_USER) that takes it out.
 #pragma once
 
-#include "../bench/BenchItem.h"
+#include "bench/BenchItem.h"
 
 class TConcentrationMeter : public TBenchItem {
 public:

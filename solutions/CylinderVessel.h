@@ -4,7 +4,7 @@
 
 #include "model/CylinderSource.h"
 
-#include "../bench/BenchItem.h"
+#include "bench/BenchItem.h"
 
 #include <cstdint>
 

@@ -10,11 +10,11 @@
 #include "model/BeakerConstants.h"
 #include "model/TransferModes.h"
 
-#include "../bench/ReagentContainer.h"
-#include "../bench/StirringRod.h"
-#include "../platform/Bench.h"
-#include "../platform/Messages.h"
-#include "../platform/Sound.h"
+#include "bench/ReagentContainer.h"
+#include "bench/StirringRod.h"
+#include "platform/Bench.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
 
 #include <QLocale>
 

@@ -5,9 +5,9 @@
 
 #include "model/BeakerContents.h"
 
-#include "../bench/BenchItem.h"
-#include "../bench/ItemPictures.h"
-#include "../platform/Timers.h"
+#include "bench/BenchItem.h"
+#include "bench/ItemPictures.h"
+#include "platform/Timers.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,9 +5,9 @@
 #include "model/BeakerContents.h"
 #include "model/TransferModes.h"
 
-#include "../bench/ContentLine.h"
-#include "../bench/Matterial.h"
-#include "../bench/Rows.h"
+#include "bench/ContentLine.h"
+#include "core/Matterial.h"
+#include "core/Rows.h"
 
 #include <algorithm>
 #include <array>

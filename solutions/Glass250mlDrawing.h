@@ -2,7 +2,7 @@
 // with the stream from the spout while it lies pouring.
 #pragma once
 
-#include "../platform/Canvas.h"
+#include "platform/Canvas.h"
 
 #include <cstdint>
 

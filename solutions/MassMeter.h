@@ -2,7 +2,7 @@
 // after every tick, and the return message (WM_USER) when the vessel is taken off.
 #pragma once
 
-#include "../bench/BenchItem.h"
+#include "bench/BenchItem.h"
 
 class TMassMeter : public TBenchItem {
 public:

@@ -4,7 +4,7 @@
 
 #include "model/AmountSource.h"
 
-#include "../bench/ReagentContainer.h"
+#include "bench/ReagentContainer.h"
 
 class TReagentAmountSource : public TAmountSource {
 public:

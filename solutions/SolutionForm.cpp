@@ -3,7 +3,7 @@
 
 #include "Glass250ml.h"
 
-#include "../bench/Reagents.h"
+#include "bench/Reagents.h"
 
 TLabSetup SolutionLabSetup() {
     TLabSetup setup;

@@ -1,7 +1,7 @@
 // TSolutionForm: the solutions lab's window, "Διαλύματα".
 #pragma once
 
-#include "../bench/ChildForm.h"
+#include "bench/ChildForm.h"
 
 TLabSetup SolutionLabSetup();
 

@@ -5,7 +5,7 @@
 #include "BeakerConstants.h"
 #include "Composition.h"
 #include "CylinderSource.h"
-#include "PourCase.h"
+#include "core/PourCase.h"
 #include "TransferModes.h"
 
 using namespace Beaker;

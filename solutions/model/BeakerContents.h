@@ -2,7 +2,7 @@
 // changes it. Plain arithmetic; the beaker item owns one, wires its callbacks and drives it from its timer.
 #pragma once
 
-#include "../../bench/Matterial.h"
+#include "core/Matterial.h"
 #include "SourceKind.h"
 
 #include <cstdint>

@@ -1,15 +1,15 @@
 // The lab windows: what a new window shows, its materials menu, clearing the bench, and real mouse
 // events reaching the bench.
-#include "../../bench/BenchItem.h"
-#include "../../bench/WastesBox.h"
-#include "../../dissolving/MiscibilityForm.h"
-#include "../../platform/Bench.h"
-#include "../../platform/BenchView.h"
-#include "../../platform/GraphicControl.h"
-#include "../../platform/Messages.h"
-#include "../../platform/Sound.h"
-#include "../../platform/Timers.h"
-#include "../../solutions/SolutionForm.h"
+#include "bench/BenchItem.h"
+#include "bench/WastesBox.h"
+#include "dissolving/MiscibilityForm.h"
+#include "platform/Bench.h"
+#include "platform/BenchView.h"
+#include "platform/GraphicControl.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "platform/Timers.h"
+#include "solutions/SolutionForm.h"
 
 #include <QAction>
 #include <QMenu>

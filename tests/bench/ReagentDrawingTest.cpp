@@ -1,10 +1,10 @@
 // The contents drawing of bottles and boxes: which rows a given amount fills, which row is the black
 // surface line, where the dashes and grain dots fall, and the two stream frames. Drawn in a colour that
 // shows against the white ground, so that rows in the material's colour can be told from no rows.
-#include "../../bench/BottleDrawing.h"
-#include "../../bench/BoxDrawing.h"
-#include "../../platform/Bitmap.h"
-#include "../support/PixelChecks.h"
+#include "bench/BottleDrawing.h"
+#include "bench/BoxDrawing.h"
+#include "platform/Bitmap.h"
+#include "tests/support/PixelChecks.h"
 
 #include <QtTest>
 

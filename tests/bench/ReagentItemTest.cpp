@@ -1,12 +1,12 @@
 // Reagent bottles and boxes on a bench: what each menu entry creates, the setters and their redraws, the
 // switch between pictures, the missing-picture path, the mouse, the return message, and the waste bin.
-#include "../../bench/LabNaming.h"
-#include "../../bench/ReagentContainer.h"
-#include "../../bench/WastesBox.h"
-#include "../../dissolving/MiscibilityForm.h"
-#include "../../platform/Pictures.h"
-#include "../../solutions/SolutionForm.h"
-#include "../support/BenchFixture.h"
+#include "bench/LabNaming.h"
+#include "bench/ReagentContainer.h"
+#include "bench/WastesBox.h"
+#include "dissolving/MiscibilityForm.h"
+#include "platform/Pictures.h"
+#include "solutions/SolutionForm.h"
+#include "tests/support/BenchFixture.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // The waste bin: both labs' acceptance tables, the lid while an item hovers, disposal, its own move, and
 // the missing-picture path.
-#include "../../bench/BenchItem.h"
-#include "../../bench/LabNaming.h"
-#include "../../bench/WastesBox.h"
-#include "../../platform/Bench.h"
-#include "../../platform/Messages.h"
-#include "../../platform/Pictures.h"
+#include "bench/BenchItem.h"
+#include "bench/LabNaming.h"
+#include "bench/WastesBox.h"
+#include "platform/Bench.h"
+#include "platform/Messages.h"
+#include "platform/Pictures.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The bench view driven by real Qt events: moving an item with the left button, a right-drag onto a
 // target with the pointer shapes, Escape, what the view paints, its scroll range and tooltips.
-#include "../../platform/BenchView.h"
+#include "platform/BenchView.h"
 #include "Probe.h"
 
 #include <QApplication>

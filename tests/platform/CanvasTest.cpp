@@ -1,7 +1,7 @@
 // Canvas pixel rules (lines with the end point left out, rectangles, polygons, keyed drawing, copies,
 // text), bitmaps, and pictures found by name.
-#include "../../platform/Bitmap.h"
-#include "../../platform/Pictures.h"
+#include "platform/Bitmap.h"
+#include "platform/Pictures.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // drag-over with a set answer, and can move with the left button and start a drag with the right one.
 #pragma once
 
-#include "../../platform/Bench.h"
-#include "../../platform/GraphicControl.h"
+#include "platform/Bench.h"
+#include "platform/GraphicControl.h"
 
 #include <QStringList>
 

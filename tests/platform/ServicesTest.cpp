@@ -1,8 +1,8 @@
 // The manual clock (order, self-destroying and newly made timers, refusal), the looping sound channel
 // (missing and undecodable files are silent, where files are looked for) and the service switches.
-#include "../../platform/Messages.h"
-#include "../../platform/Sound.h"
-#include "../../platform/Timers.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "platform/Timers.h"
 
 #include <QtTest>
 

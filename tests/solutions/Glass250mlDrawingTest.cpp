@@ -2,9 +2,9 @@
 // grain dots fall, the fan rows and streams of the lying beaker, and the rounded mixture that would need a
 // 76th row. Drawn in a colour that shows against the white ground, so that content rows can be told from
 // no rows.
-#include "../../solutions/Glass250mlDrawing.h"
-#include "../../platform/Bitmap.h"
-#include "../support/PixelChecks.h"
+#include "solutions/Glass250mlDrawing.h"
+#include "platform/Bitmap.h"
+#include "tests/support/PixelChecks.h"
 
 #include <QtTest>
 

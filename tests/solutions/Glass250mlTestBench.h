@@ -3,15 +3,15 @@
 // beaker tells them.
 #pragma once
 
-#include "../../bench/ReagentContainer.h"
-#include "../../bench/Reagents.h"
-#include "../../bench/StirringRod.h"
-#include "../../bench/WastesBox.h"
-#include "../../solutions/ConcentrationMeter.h"
-#include "../../solutions/Glass250ml.h"
-#include "../../solutions/MassMeter.h"
-#include "../../solutions/SolutionForm.h"
-#include "../support/BenchFixture.h"
+#include "bench/ReagentContainer.h"
+#include "bench/Reagents.h"
+#include "bench/StirringRod.h"
+#include "bench/WastesBox.h"
+#include "solutions/ConcentrationMeter.h"
+#include "solutions/Glass250ml.h"
+#include "solutions/MassMeter.h"
+#include "solutions/SolutionForm.h"
+#include "tests/support/BenchFixture.h"
 
 #include <QtTest>
 

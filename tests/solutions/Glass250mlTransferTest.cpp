@@ -3,8 +3,8 @@
 // timer, the pycnometer, rod and balance, the waste bin and the density message.
 #include "Glass250mlTestBench.h"
 
-#include "../../platform/Bench.h"
-#include "../../platform/Pictures.h"
+#include "platform/Bench.h"
+#include "platform/Pictures.h"
 
 #include <QLocale>
 

@@ -2,7 +2,7 @@
 // and two small queries the bench tests share.
 #include "BenchFixture.h"
 
-#include "../../platform/GraphicControl.h"
+#include "platform/GraphicControl.h"
 
 #include <QImage>
 

@@ -2,12 +2,12 @@
 // mouse gestures tests perform on it.
 #pragma once
 
-#include "../../platform/Bench.h"
-#include "../../platform/Messages.h"
-#include "../../platform/Sound.h"
-#include "../../platform/Timers.h"
+#include "platform/Bench.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "platform/Timers.h"
 
-#include "../../platform/Color.h"
+#include "core/Color.h"
 
 class TGraphicControl;
 

@@ -3,7 +3,7 @@
 // that rows in the material's colour can be told from no rows.
 #pragma once
 
-#include "../../platform/Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <QtTest>
 

@@ -2,12 +2,12 @@
 // ticks the way the beaker item does.
 #pragma once
 
-#include "../../../solutions/model/AmountSource.h"
-#include "../../../solutions/model/BeakerConstants.h"
-#include "../../../solutions/model/BeakerContents.h"
-#include "../../../solutions/model/Composition.h"
-#include "../../../solutions/model/CylinderSource.h"
-#include "../../../solutions/model/TransferModes.h"
+#include "solutions/model/AmountSource.h"
+#include "solutions/model/BeakerConstants.h"
+#include "solutions/model/BeakerContents.h"
+#include "solutions/model/Composition.h"
+#include "solutions/model/CylinderSource.h"
+#include "solutions/model/TransferModes.h"
 
 #include <QString>
 #include <QtTest>

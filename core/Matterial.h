@@ -2,7 +2,7 @@
 // can use it).
 #pragma once
 
-#include "../platform/Color.h"
+#include "Color.h"
 
 #include <cstdint>
 #include <string>
