@@ -63,8 +63,8 @@ TSketch Upright10() {
     return cylinder;
 }
 
-// 10 ml lying: the inside between y 17 and 26 from the mouth at x 15 to the foot's wall at x 110, the
-// scale hanging from the upper wall and reading 10 near the mouth.
+// 10 ml lying: the inside between y 17 and 26 from the open mouth at x 11 to the foot's wall at x 110,
+// the scale hanging from the upper wall and reading 10 near the mouth.
 TSketch Lying10() {
     TSketch cylinder(115, 47);
     TGlass glass(115, 47);
@@ -72,8 +72,14 @@ TSketch Lying10() {
     cylinder.Polygon({{114, 6}, {110, 10}, {110, 33}, {114, 37}}, Palette::Silver, Palette::Gray); // the foot
     glass.ClearInside(cylinder);
     glass.DrawWalls(cylinder, ThinGlass);
-    cylinder.Fill(11, 14, 14, 29, Palette::Silver); // the rim, seen edge on
-    cylinder.Frame(11, 14, 14, 29, Palette::Gray);
+    // The rim: a bead where each wall ends, and the far lip in silver seen through the open mouth, so
+    // that the liquid has a way out to its stream.
+    for (int top : {14, 27}) {
+        cylinder.Fill(11, top, 14, top + 2, Palette::Silver);
+        cylinder.Frame(11, top, 14, top + 2, Palette::Gray);
+    }
+    cylinder.Fill(11, 17, 13, 26, Palette::White);
+    cylinder.Line(14, 17, 14, 26, Palette::Silver);
     for (int half = 1; half <= 20; ++half) {
         const int x = 111 - 4 * half;
         cylinder.Line(x, 17, x, half % 2 == 0 ? 21 : 19, Palette::Black);
