@@ -7,6 +7,8 @@
 
 #include "platform/GraphicControl.h"
 
+class TPourSource;
+
 class TBenchItem : public TGraphicControl {
 public:
     explicit TBenchItem(TBench* owner) : TGraphicControl(owner) {}
@@ -16,6 +18,8 @@ public:
     virtual bool TakesPartInTransfer() const { return false; }
     // A pycnometer or rod standing in a vessel.
     virtual bool StandsInVessel() const { return false; }
+    // What a vessel pours from when this item is dropped on it; none for items that pour nothing.
+    virtual TPourSource* AsPourSource() { return nullptr; }
 
     int RestLeft = 0;
     int RestTop = 0;

@@ -1,7 +1,7 @@
 // The bottle's row tables, dashes and stream pictures, written once as data, and the frame drawn from them.
 #include "BottleDrawing.h"
 
-#include "ContentLine.h"
+#include "ContentDrawing.h"
 #include "core/Rows.h"
 
 #include <algorithm>
@@ -45,11 +45,6 @@ constexpr TRowTable MakeWorkingRows() {
 constexpr TRowTable RestRows = MakeRestRows();
 constexpr TRowTable WorkingRows = MakeWorkingRows();
 
-struct TDash {
-    int Row; // drawn only while this row lies under the surface line
-    TContentLine Line;
-};
-
 constexpr std::array<TDash, 5> RestDashes = {{
     {4, {40, 135, 60, 135}},
     {14, {20, 125, 40, 125}},
@@ -65,20 +60,15 @@ constexpr std::array<TDash, 4> WorkingDashes = {{
     {42, {120, 45, 140, 45}},
 }};
 
-struct TStreamPicture {
-    std::vector<TPoint> Polygon;
-    std::vector<TContentLine> Drops;
-};
-
 // The stream leaves the mouth between (14, 59) and (14, 61) and falls to the bottom edge.
-const TStreamPicture& Stream(int frame) {
-    static const TStreamPicture frames[2] = {
+const TStreamFrames& Stream() {
+    static const TStreamFrames frames = {{
         {{{14, 59}, {10, 60}, {4, 74}, {0, 100}, {10, 100}, {9, 86}, {14, 61}},
          {{10, 65, 10, 69}, {7, 74, 7, 78}, {5, 84, 5, 88}, {3, 93, 3, 97}, {6, 96, 6, 100}}},
         {{{14, 59}, {8, 64}, {3, 85}, {2, 100}, {8, 100}, {7, 83}, {11, 68}, {14, 61}},
          {{10, 64, 10, 67}, {7, 75, 7, 78}, {5, 86, 5, 90}}},
-    };
-    return frames[frame == 2 ? 1 : 0];
+    }};
+    return frames;
 }
 
 template <std::size_t DashCount>
@@ -86,8 +76,7 @@ void DrawRows(TCanvas& canvas, const TRowTable& rows, const std::array<TDash, Da
               TColor color) {
     for (int i = 1; i < n; ++i) {
         DrawRow(canvas, rows[i - 1], color);
-        for (const TDash& dash : dashes)
-            if (dash.Row == i) DrawStroke(canvas, dash.Line, clBlack);
+        DrawDashesAt(canvas, dashes, i);
     }
     if (n > 0) DrawRow(canvas, rows[n - 1], clBlack);
 }
@@ -102,12 +91,7 @@ void DrawContents(TCanvas& canvas, long double amount, bool working, int streamF
         return;
     }
     DrawRows(canvas, WorkingRows, WorkingDashes, n, color);
-    const TStreamPicture& stream = Stream(streamFrame);
-    canvas.Pen.Color = clBlack;
-    canvas.Brush.Color = color;
-    canvas.Polygon(stream.Polygon);
-    for (const TContentLine& drop : stream.Drops)
-        DrawStroke(canvas, drop, clBlack);
+    DrawStream(canvas, StreamFrameOf(Stream(), streamFrame), color);
 }
 
 } // namespace BottleDrawing

@@ -1,7 +1,7 @@
 // The box's row tables, grain dots and stream shapes, written once as data, and the frame drawn from them.
 #include "BoxDrawing.h"
 
-#include "ContentLine.h"
+#include "ContentDrawing.h"
 #include "core/Rows.h"
 
 #include <algorithm>
@@ -53,14 +53,9 @@ void DrawRestDots(TCanvas& canvas, int row) {
         canvas.SetPixel(x, 56 - row, clBlack);
 }
 
-struct TDotStage {
-    int Row;
-    std::vector<TPoint> Dots;
-};
-
 // Tipped, the dots form a pile that grows with the rows: each stage adds its dots to the earlier ones.
-const std::vector<TDotStage>& WorkingDotStages() {
-    static const std::vector<TDotStage> stages = {
+const std::vector<TMarkGroup>& WorkingDotStages() {
+    static const std::vector<TMarkGroup> stages = {
         {4, {{62, 70}}},
         {5, {{54, 70}}},
         {6, {{46, 70}}},
@@ -82,26 +77,17 @@ const std::vector<TDotStage>& WorkingDotStages() {
     return stages;
 }
 
-// At a stage row every dot so far is drawn again, since the rows drawn since the last stage may have
-// covered some of them.
 void DrawWorkingDots(TCanvas& canvas, int row) {
-    const auto& stages = WorkingDotStages();
-    const bool stageRow =
-        std::any_of(stages.begin(), stages.end(), [row](const TDotStage& s) { return s.Row == row; });
-    if (!stageRow) return;
-    for (const TDotStage& stage : stages) {
-        if (stage.Row > row) break;
-        for (const TPoint& dot : stage.Dots)
-            canvas.SetPixel(dot.x, dot.y, clBlack);
-    }
+    DrawMarkGroupsAt(canvas, WorkingDotStages(), row);
 }
 
-const std::vector<TPoint>& Stream(int frame) {
-    static const std::vector<TPoint> frames[2] = {
-        {{11, 73}, {8, 74}, {6, 81}, {5, 90}, {8, 90}, {9, 80}, {11, 75}},
-        {{11, 73}, {8, 76}, {6, 90}, {8, 90}, {10, 77}, {11, 75}},
-    };
-    return frames[frame == 2 ? 1 : 0];
+// Grains only, no drops.
+const TStreamFrames& Stream() {
+    static const TStreamFrames frames = {{
+        {{{11, 73}, {8, 74}, {6, 81}, {5, 90}, {8, 90}, {9, 80}, {11, 75}}, {}},
+        {{{11, 73}, {8, 76}, {6, 90}, {8, 90}, {10, 77}, {11, 75}}, {}},
+    }};
+    return frames;
 }
 
 template <std::size_t RowCountWhenFull>
@@ -125,9 +111,7 @@ void DrawContents(TCanvas& canvas, long double amount, bool working, int streamF
     }
     const int n = std::clamp(RowCount(amount, WorkingMillilitresPerRow), 0, WorkingRowsWhenFull);
     DrawRows(canvas, WorkingRows, n, color, DrawWorkingDots);
-    canvas.Pen.Color = clBlack;
-    canvas.Brush.Color = color;
-    canvas.Polygon(Stream(streamFrame));
+    DrawStream(canvas, StreamFrameOf(Stream(), streamFrame), color);
 }
 
 } // namespace BoxDrawing

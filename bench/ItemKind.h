@@ -23,7 +23,3 @@ enum class TItemKind {
 inline bool IsBottle(TItemKind k) {
     return k == TItemKind::WaterBottle || k == TItemKind::EthanolBottle;
 }
-inline bool IsBox(TItemKind k) {
-    return k == TItemKind::NaClBox || k == TItemKind::SugarBox || k == TItemKind::IodineBox ||
-           k == TItemKind::CuSO4Box || k == TItemKind::ChalcBox;
-}

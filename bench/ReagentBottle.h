@@ -10,6 +10,8 @@ public:
 
     TReagentBottle(TBench* owner, const TLooks& looks) : TReagentContainer(owner, looks, FullAmount) {}
 
+    TSourceKind PourKind() const override { return TSourceKind::Bottle; }
+
 protected:
     void DrawContents(TCanvas& canvas, bool working, int streamFrame) override;
 };

@@ -10,6 +10,8 @@ public:
 
     TReagentBox(TBench* owner, const TLooks& looks) : TReagentContainer(owner, looks, FullAmount) {}
 
+    TSourceKind PourKind() const override { return TSourceKind::Box; }
+
 protected:
     void DrawContents(TCanvas& canvas, bool working, int streamFrame) override;
 };

@@ -2,9 +2,8 @@
 #include "ReagentContainer.h"
 
 TReagentContainer::TReagentContainer(TBench* owner, const TLooks& looks, long double fullAmount)
-    : TBenchItem(owner), FPictures(*this, {looks.RestPicture, looks.WorkingPicture, looks.FailureMessage}),
+    : TBenchItem(owner), FLook(*this, {looks.RestPicture, looks.WorkingPicture, looks.FailureMessage}),
       FAmount(fullAmount) {
-    FPictures.Load(false);
     SetHint(looks.Hint);
     SetShowHint(true);
 }
@@ -17,24 +16,13 @@ void TReagentContainer::SetAmount(long double value) {
     SetShowHint(FAmount > 0);
 }
 
-void TReagentContainer::SetWorking(int flag) {
-    const int working = flag != 0 ? 1 : 0;
-    if (working == FWorking) return;
-    FWorking = working;
-    FPictures.Load(working == 1);
-    Redraw();
-}
-
+// Every working frame shows the stream.
 void TReagentContainer::Paint() {
-    if (!FPictures.Loaded()) {
-        FPictures.PaintMissing();
-        return;
-    }
-    FPictures.ClearOffscreen();
-    DrawContents(FPictures.Offscreen().Canvas, FWorking == 1, FStreamFrame);
-    // The stream flickers because every working frame shows the other of its two pictures.
-    if (FWorking == 1) FStreamFrame = 3 - FStreamFrame;
-    FPictures.PresentOffscreen();
+    FLook.Paint([this](TCanvas& canvas) {
+        const bool working = Working() == 1;
+        DrawContents(canvas, working, StreamFrame());
+        return working;
+    });
 }
 
 void TReagentContainer::MouseDown(TMouseButton button, TShiftState, int x, int y) {

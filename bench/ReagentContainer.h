@@ -1,15 +1,19 @@
 // TReagentContainer: what every reagent bottle and box shares: the amount left, the rest and working
 // pictures, the pouring stream's frame, the vessel taking from it, its material, the mouse and the
-// return message. Bottles and boxes add only their drawing; each member class its names and kind.
+// return message. It is a pour source holding one substance by amount. Bottles and boxes add only their
+// kind of source and their drawing; each member class its names and kind.
 #pragma once
 
 #include "BenchItem.h"
-#include "ItemPictures.h"
+#include "ComposedLook.h"
+#include "PourSource.h"
+
+#include "core/AmountSource.h"
 #include "core/Matterial.h"
 
 #include <QString>
 
-class TReagentContainer : public TBenchItem {
+class TReagentContainer : public TBenchItem, public TPourSource, public TAmountSource {
 public:
     // What tells one member class from another, beside its kind.
     struct TLooks {
@@ -23,16 +27,17 @@ public:
 
     // Millilitres left; lowered only by the vessel taking from it. The setter redraws only on a change,
     // and in every case shows the tooltip exactly while something is left.
-    long double Amount() const { return FAmount; }
-    void SetAmount(long double value);
+    long double Amount() const override { return FAmount; }
+    void SetAmount(long double value) override;
+    TMatterCode Code() const override { return Material.Code; }
 
     // 0 upright (rest picture), 1 tipped over a vessel (working picture); 1 makes the item busy.
-    int Working() const { return FWorking; }
-    void SetWorking(int flag);
-    bool Busy() const { return FWorking == 1; }
+    int Working() const { return FLook.Working(); }
+    void SetWorking(int flag) { FLook.SetWorking(flag); }
+    bool Busy() const { return Working() == 1; }
 
     // Which of the two stream pictures the next working frame shows, 1 or 2.
-    int StreamFrame() const { return FStreamFrame; }
+    int StreamFrame() const { return FLook.StreamFrame(); }
 
     // The vessel taking from it; none while it is free.
     TBenchItem* PourTarget() const { return FPourTarget; }
@@ -46,7 +51,16 @@ public:
     // through the surface's own repaint leaves a freshly resized surface up to date, so the paint request
     // that would follow does not draw the frame again and advance the stream a second time.
     void Redraw() { Repaint(); }
-    bool PicturesLoaded() const { return FPictures.Loaded(); }
+    bool PicturesLoaded() const { return FLook.Loaded(); }
+
+    // As a pour source.
+    TPourSource* AsPourSource() override { return this; }
+    TMatterCode PouredCode() const override { return Material.Code; }
+    bool FreeToPour() const override { return FPourTarget == nullptr; }
+    bool HasContents() const override { return FAmount > 0; }
+    TAmountSource* AmountSource() override { return this; }
+    void TiltToWork() override { SetWorking(1); }
+    void BecomeBusyWith(TBenchItem* vessel) override { SetPourTarget(vessel); }
 
 protected:
     // The contents of one frame onto a white canvas of the current picture's size.
@@ -61,9 +75,7 @@ protected:
     void ReturnMessage() override;
 
 private:
-    TItemPictures FPictures;
+    TComposedLook FLook;
     long double FAmount;
-    int FWorking = 0;
-    int FStreamFrame = 1;
     TBenchItem* FPourTarget = nullptr;
 };

@@ -14,22 +14,25 @@ namespace {
 // What a reagent is called in each lab. The dissolving lab gives no English name; iodine, copper
 // sulfate and chalk exist only there.
 struct TReagentRecord {
-    std::uint8_t Code;
+    TMatterCode Code;
     TColor Color;
     const char* SolutionsName;
     const char* SolutionsCaption;
     const char* DissolvingCaption;
 };
 
-constexpr TReagentRecord Water{1, RGB(255, 255, 255), "Water", "Νερό", "Νερό"};
-constexpr TReagentRecord Ethanol{2, RGB(255, 255, 255), "Ethanol", "Οινόπνευμα", "Αιθανόλη (οινόπνευμα)"};
-constexpr TReagentRecord Iodine{3, RGB(80, 50, 50), "", "", "Ιώδιο"};
-constexpr TReagentRecord NaCl{4, RGB(255, 255, 255), "NaCl", "Αλάτι", "Χλωριούχο νάτριο (αλάτι)"};
-constexpr TReagentRecord Sugar{5, RGB(255, 255, 255), "Sugar", "Ζάχαρη", "Ζάχαρη"};
-constexpr TReagentRecord CuSO4{6, RGB(0, 0, 255), "", "", "Θειικός χαλκός (γαλαζόπετρα)"};
-constexpr TReagentRecord Chalk{7, RGB(255, 255, 255), "", "", "Κιμωλία"};
+constexpr TReagentRecord Water{TMatterCode::Water, RGB(255, 255, 255), "Water", "Νερό", "Νερό"};
+constexpr TReagentRecord Ethanol{TMatterCode::Ethanol, RGB(255, 255, 255), "Ethanol", "Οινόπνευμα",
+                                 "Αιθανόλη (οινόπνευμα)"};
+constexpr TReagentRecord Iodine{TMatterCode::Iodine, RGB(80, 50, 50), "", "", "Ιώδιο"};
+constexpr TReagentRecord NaCl{TMatterCode::Salt, RGB(255, 255, 255), "NaCl", "Αλάτι",
+                              "Χλωριούχο νάτριο (αλάτι)"};
+constexpr TReagentRecord Sugar{TMatterCode::Sugar, RGB(255, 255, 255), "Sugar", "Ζάχαρη", "Ζάχαρη"};
+constexpr TReagentRecord CuSO4{TMatterCode::CopperSulfate, RGB(0, 0, 255), "", "",
+                               "Θειικός χαλκός (γαλαζόπετρα)"};
+constexpr TReagentRecord Chalk{TMatterCode::Chalk, RGB(255, 255, 255), "", "", "Κιμωλία"};
 
-TMatterial MaterialOf(const TReagentRecord& record, std::uint8_t state) {
+TMatterial MaterialOf(const TReagentRecord& record, TMatterState state) {
     TMatterial material;
     material.Code = record.Code;
     material.State = state;
@@ -41,7 +44,7 @@ TMatterial MaterialOf(const TReagentRecord& record, std::uint8_t state) {
 }
 
 template <class TItem>
-TBenchItem* NewReagent(TBench* bench, const TReagentRecord& record, std::uint8_t state) {
+TBenchItem* NewReagent(TBench* bench, const TReagentRecord& record, TMatterState state) {
     auto* item = new TItem(bench);
     item->Material = MaterialOf(record, state);
     return item;
@@ -50,29 +53,29 @@ TBenchItem* NewReagent(TBench* bench, const TReagentRecord& record, std::uint8_t
 } // namespace
 
 TBenchItem* NewWaterBottle(TBench* bench) {
-    return NewReagent<TWaterBottle>(bench, Water, MatterState::Liquid);
+    return NewReagent<TWaterBottle>(bench, Water, TMatterState::Liquid);
 }
 
 TBenchItem* NewEthanolBottle(TBench* bench) {
-    return NewReagent<TEthanolBottle>(bench, Ethanol, MatterState::Liquid);
+    return NewReagent<TEthanolBottle>(bench, Ethanol, TMatterState::Liquid);
 }
 
 TBenchItem* NewNaClBox(TBench* bench) {
-    return NewReagent<TNaClBox>(bench, NaCl, MatterState::Solid);
+    return NewReagent<TNaClBox>(bench, NaCl, TMatterState::Solid);
 }
 
 TBenchItem* NewSugarBox(TBench* bench) {
-    return NewReagent<TSugarBox>(bench, Sugar, MatterState::Solid);
+    return NewReagent<TSugarBox>(bench, Sugar, TMatterState::Solid);
 }
 
 TBenchItem* NewIodineBox(TBench* bench) {
-    return NewReagent<TIodineBox>(bench, Iodine, MatterState::Solid);
+    return NewReagent<TIodineBox>(bench, Iodine, TMatterState::Solid);
 }
 
 TBenchItem* NewCuSO4Box(TBench* bench) {
-    return NewReagent<TCuSO4Box>(bench, CuSO4, MatterState::Solid);
+    return NewReagent<TCuSO4Box>(bench, CuSO4, TMatterState::Solid);
 }
 
 TBenchItem* NewChalcBox(TBench* bench) {
-    return NewReagent<TChalcBox>(bench, Chalk, MatterState::Solid);
+    return NewReagent<TChalcBox>(bench, Chalk, TMatterState::Solid);
 }

@@ -1,29 +1,5 @@
-// The waste bin: its acceptance tables, the lid animation and its left-button move.
+// The waste bin: its acceptance by the lab's table, the lid animation and its left-button move.
 #include "WastesBox.h"
-
-TBinRules SolutionsBinRules() {
-    return {
-        {TItemKind::WaterBottle, TBinRule::WhenFree},
-        {TItemKind::EthanolBottle, TBinRule::WhenFree},
-        {TItemKind::NaClBox, TBinRule::WhenFree},
-        {TItemKind::SugarBox, TBinRule::WhenFree},
-        {TItemKind::Glass250ml, TBinRule::WhenFree},
-        {TItemKind::Cylinder100ml, TBinRule::WhenFree},
-        {TItemKind::Pycnometer, TBinRule::WhenNotInVessel},
-        {TItemKind::Balance, TBinRule::Always},
-        {TItemKind::Rod, TBinRule::Always},
-    };
-}
-
-TBinRules DissolvingBinRules() {
-    return {
-        {TItemKind::NaClBox, TBinRule::WhenFree},       {TItemKind::SugarBox, TBinRule::WhenFree},
-        {TItemKind::IodineBox, TBinRule::WhenFree},     {TItemKind::CuSO4Box, TBinRule::WhenFree},
-        {TItemKind::ChalcBox, TBinRule::WhenFree},      {TItemKind::WaterBottle, TBinRule::WhenFree},
-        {TItemKind::EthanolBottle, TBinRule::WhenFree}, {TItemKind::Cylinder10ml, TBinRule::WhenFree},
-        {TItemKind::Tube, TBinRule::WhenFree},          {TItemKind::Rod, TBinRule::WhenNotInVessel},
-    };
-}
 
 TWastesBox::TWastesBox(TBench* owner, const QString& pictureName, TBinRules rules)
     : TBenchItem(owner),

@@ -7,12 +7,10 @@
 
 #include <map>
 
-// How a lab's bin judges a source, by the source's kind; kinds not listed are refused.
+// How a lab's bin judges a source, by the source's kind; kinds not listed are refused. Each lab hands
+// in its own table.
 enum class TBinRule { Always, WhenFree, WhenNotInVessel };
 using TBinRules = std::map<TItemKind, TBinRule>;
-
-TBinRules SolutionsBinRules();
-TBinRules DissolvingBinRules();
 
 class TWastesBox : public TBenchItem {
 public:

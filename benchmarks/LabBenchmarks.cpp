@@ -52,7 +52,7 @@ private slots:
         beaker.Contents().SetLiquid(150);
         beaker.Contents().SetUndissolved(40);
         beaker.Contents().SetTotal(190);
-        beaker.SetTransferMode(7);
+        beaker.SetTransferMode(TTransferMode::Mixing);
         QBENCHMARK {
             beaker.Redraw();
         }

@@ -1,5 +1,5 @@
 // TMatterial: what a reagent container or vessel holds, as a plain record (no Qt, so the contents models
-// can use it).
+// can use it), with the typed substance codes and physical states both labs share.
 #pragma once
 
 #include "Color.h"
@@ -7,17 +7,30 @@
 #include <cstdint>
 #include <string>
 
+// 0 nothing, 1 to 7 a pure substance; from 8 up a mixture, numbered by each lab's own vessels (their
+// models name those values), so the same number can mean different mixtures in the two labs.
+enum class TMatterCode : std::uint8_t {
+    Empty = 0,
+    Water = 1,
+    Ethanol = 2,
+    Iodine = 3,
+    Salt = 4,
+    Sugar = 5,
+    CopperSulfate = 6,
+    Chalk = 7,
+};
+
+enum class TMatterState : std::uint8_t {
+    None = 0,
+    Liquid = 2,
+    Solid = 3,
+    LiquidWithSolid = 4,
+};
+
 struct TMatterial {
-    std::uint8_t Code = 0;  // 0 nothing, 1..7 a pure substance, 8 and up a mixture of the lab's own numbering
-    std::uint8_t State = 0; // 0 nothing, 2 liquid, 3 solid, 4 liquid with solid in it
-    std::string Name;       // English name, UTF-8; set by the solutions lab's menu only
+    TMatterCode Code = TMatterCode::Empty;
+    TMatterState State = TMatterState::None;
+    std::string Name; // English name, UTF-8; set by the solutions lab's menu only
     TColor Color = clBlack;
     std::string Caption; // Greek display name, UTF-8
 };
-
-namespace MatterState {
-constexpr std::uint8_t None = 0;
-constexpr std::uint8_t Liquid = 2;
-constexpr std::uint8_t Solid = 3;
-constexpr std::uint8_t LiquidWithSolid = 4;
-} // namespace MatterState

@@ -3,6 +3,21 @@
 
 #include "bench/Reagents.h"
 
+namespace {
+
+// What the dissolving lab's bin takes: free containers and vessels, and a rod that stands in no vessel.
+TBinRules BinRules() {
+    return {
+        {TItemKind::NaClBox, TBinRule::WhenFree},       {TItemKind::SugarBox, TBinRule::WhenFree},
+        {TItemKind::IodineBox, TBinRule::WhenFree},     {TItemKind::CuSO4Box, TBinRule::WhenFree},
+        {TItemKind::ChalcBox, TBinRule::WhenFree},      {TItemKind::WaterBottle, TBinRule::WhenFree},
+        {TItemKind::EthanolBottle, TBinRule::WhenFree}, {TItemKind::Cylinder10ml, TBinRule::WhenFree},
+        {TItemKind::Tube, TBinRule::WhenFree},          {TItemKind::Rod, TBinRule::WhenNotInVessel},
+    };
+}
+
+} // namespace
+
 TLabSetup MiscibilityLabSetup() {
     TLabSetup setup;
     setup.Lab = TLab::Dissolving;
@@ -10,7 +25,7 @@ TLabSetup MiscibilityLabSetup() {
     setup.OuterSize = QSize(544, 375);
     setup.StripWidth = 37;
     setup.BinPicture = QStringLiteral("WASTEBOX2");
-    setup.BinRules = DissolvingBinRules();
+    setup.BinRules = BinRules();
     setup.Menu = {
         {QStringLiteral("CMTube"), QStringLiteral("Δοκιμαστικός σωλήνας"), {}},
         {QStringLiteral("CMCylinder10ml"), QStringLiteral("Ογκομετρικός κύλινδρος 10ml"), {}},

@@ -1,8 +1,8 @@
 // TCanvas: drawing onto a QImage with the pen, brush and pixel rules the item drawings were written for.
 #pragma once
 
-#include "core/Color.h"
 #include "Types.h"
+#include "core/Color.h"
 
 #include <QImage>
 #include <QString>
@@ -61,7 +61,6 @@ public:
     void DrawFocusRect(const TRect& r);
 
     QImage* Target() const { return FTarget; }
-    void SetTarget(QImage* target) { FTarget = target; }
 
     // Told after every drawing operation, with the rectangle it touched (the bench repaints that part).
     std::function<void(const TRect&)> OnChange;

@@ -3,22 +3,16 @@
 #include "Glass250ml.h"
 
 #include "ConcentrationMeter.h"
-#include "CylinderVessel.h"
 #include "Glass250mlDrawing.h"
 #include "MassMeter.h"
-#include "ReagentAmountSource.h"
 #include "model/BeakerConstants.h"
-#include "model/TransferModes.h"
 
-#include "bench/ReagentContainer.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 
 #include <QLocale>
-
-#include <optional>
 
 namespace {
 
@@ -30,36 +24,15 @@ constexpr const char* SolidSound = "poursol.wav";
 constexpr int StandingLift = 5;
 constexpr int RodOffset = 12;
 
-// What a partner is as far as the contents arithmetic cares; none for items that pour nothing.
-std::optional<TSourceKind> PourSourceKind(const TBenchItem& item) {
-    switch (item.Kind()) {
-    case TItemKind::WaterBottle:
-    case TItemKind::EthanolBottle:
-        return TSourceKind::Bottle;
-    case TItemKind::NaClBox:
-    case TItemKind::SugarBox:
-        return TSourceKind::Box;
-    case TItemKind::Glass250ml:
-        return TSourceKind::Beaker;
-    case TItemKind::Cylinder100ml:
-        return TSourceKind::Cylinder;
-    default:
-        return std::nullopt;
-    }
-}
-
-// A free reagent container that still has something to give.
-bool ContainerCanGive(const TReagentContainer* container) {
-    return container && !container->PourTarget() && container->Amount() > 0;
+TBenchItem* AsItem(TGraphicControl* control) {
+    return dynamic_cast<TBenchItem*>(control);
 }
 
 } // namespace
 
 TGlass250ml::TGlass250ml(TBench* owner)
-    : TBenchItem(owner),
-      FPictures(*this, {QStringLiteral("Glass250ml_Up7"), QStringLiteral("Glass250ml_Down7"),
-                        QStringLiteral("Glass250ml image not loaded")}) {
-    FPictures.Load(false);
+    : TBenchItem(owner), FLook(*this, {QStringLiteral("Glass250ml_Up7"), QStringLiteral("Glass250ml_Down7"),
+                                       QStringLiteral("Glass250ml image not loaded")}) {
     FContents.OnRedraw = [this] { Redraw(); };
     FContents.OnShowHint = [this](bool shown) { SetShowHint(shown); };
     FContents.OnHintText = [this](const std::string& text) { SetHint(QString::fromStdString(text)); };
@@ -72,102 +45,81 @@ TGlass250ml::TGlass250ml(TBench* owner)
 // that is free or is being cleared with everything on it.
 TGlass250ml::~TGlass250ml() = default;
 
-void TGlass250ml::SetTransferMode(std::uint8_t mode) {
+void TGlass250ml::SetTransferMode(TTransferMode mode) {
     FTransferMode = mode;
     if (!FPartner) return;
-    if (mode == BeakerMode::SolidIn) PlaySound(SolidSound);
-    if (mode == BeakerMode::LiquidIn) PlaySound(LiquidSound);
-    if (mode == BeakerMode::Mixing) {
+    if (mode == TTransferMode::SolidIn) PlaySound(SolidSound);
+    if (mode == TTransferMode::LiquidIn) PlaySound(LiquidSound);
+    if (mode == TTransferMode::Mixing && FSource) {
         // Salt or sugar tipped into liquid sounds like the solid, from a box or from a beaker that holds
         // nothing but dry solid; everything else poured in brings liquid with it.
-        const auto* beaker = dynamic_cast<const TGlass250ml*>(FPartner);
-        const bool solidComesIn =
-            PourSourceKind(*FPartner) == TSourceKind::Box || (beaker && beaker->Contents().Liquid() <= 0);
+        const bool solidComesIn = FSource->PourKind() == TSourceKind::Box ||
+                                  (FSource->PourKind() == TSourceKind::Beaker && FSourceContents.Vessel &&
+                                   FSourceContents.Vessel->Liquid() <= 0);
         PlaySound(solidComesIn ? SolidSound : LiquidSound);
     }
 }
 
-void TGlass250ml::SetWorking(int flag) {
-    const int working = flag != 0 ? 1 : 0;
-    if (working == FWorking) return;
-    FWorking = working;
-    FPictures.Load(working == 1);
-    Redraw();
-}
-
-bool TGlass250ml::CanAccept(TGraphicControl* sourceControl) const {
-    const auto* source = dynamic_cast<const TBenchItem*>(sourceControl);
-    if (!source || FPartner || source == this || FContents.Total() >= Beaker::Capacity) return false;
-    switch (source->Kind()) {
-    case TItemKind::WaterBottle:
-    case TItemKind::EthanolBottle:
-    case TItemKind::NaClBox:
-    case TItemKind::SugarBox: {
-        const auto* container = dynamic_cast<const TReagentContainer*>(source);
-        return ContainerCanGive(container) && FContents.CanAccept(container->Material.Code);
-    }
-    case TItemKind::Glass250ml: {
-        const auto* beaker = dynamic_cast<const TGlass250ml*>(source);
-        return beaker && !beaker->Partner() && beaker->Contents().Total() > 0 && !beaker->Pycnometer() &&
-               FContents.CanAccept(beaker->Contents().Code());
-    }
-    case TItemKind::Cylinder100ml: {
-        auto* cylinder = dynamic_cast<TCylinderVessel*>(sourceControl);
-        return cylinder && !cylinder->Partner() && cylinder->PouredContents().Total() > 0 &&
-               !cylinder->Pycnometer() && FContents.CanAccept(cylinder->PouredContents().Code());
-    }
+bool TGlass250ml::CanAccept(TGraphicControl* control) const {
+    TBenchItem* item = AsItem(control);
+    if (!item || FPartner || item == this || FContents.Total() >= Beaker::Capacity) return false;
+    if (TPourSource* source = item->AsPourSource()) return AcceptsPouringFrom(*source);
+    switch (item->Kind()) {
     case TItemKind::Pycnometer:
-        return !source->StandsInVessel() && !FPycnometer && FContents.Liquid() > 0;
+        return !item->StandsInVessel() && !FPycnometer && FContents.Liquid() > 0;
     case TItemKind::Rod:
-        return !FRod && FContents.Total() > 0 && !source->StandsInVessel();
+        return !FRod && FContents.Total() > 0 && !item->StandsInVessel();
     default:
         return false;
     }
+}
+
+// Every kind of source the beaker takes from must be free and hold something, and what it pours must
+// make one of the beaker's compositions with what is there.
+bool TGlass250ml::AcceptsPouringFrom(TPourSource& source) const {
+    if (!source.FreeToPour() || !source.HasContents()) return false;
+    switch (source.PourKind()) {
+    case TSourceKind::Bottle:
+    case TSourceKind::Box:
+    case TSourceKind::Beaker:
+    case TSourceKind::Cylinder:
+        return FContents.CanAccept(source.PouredCode());
+    case TSourceKind::SmallCylinder:
+        return false;
+    }
+    return false;
 }
 
 bool TGlass250ml::DragOver(TGraphicControl* source, int, int, TDragState) {
     return CanAccept(source);
 }
 
-void TGlass250ml::DragDrop(TGraphicControl* sourceControl, int, int) {
-    auto* source = dynamic_cast<TBenchItem*>(sourceControl);
-    if (!source) return;
-    auto* pycnometer = dynamic_cast<TConcentrationMeter*>(source);
-    auto* rod = dynamic_cast<TStirringRod*>(source);
-    if (!FPartner && !pycnometer && !rod) TakeSource(source);
-    if (!FPycnometer && pycnometer) StandPycnometer(pycnometer);
-    if (!FRod && rod) StandRod(rod);
+void TGlass250ml::DragDrop(TGraphicControl* control, int, int) {
+    TBenchItem* item = AsItem(control);
+    if (!item) return;
+    if (TPourSource* source = item->AsPourSource()) {
+        if (!FPartner) TakeSource(item, *source);
+        return;
+    }
+    if (item->Kind() == TItemKind::Pycnometer && !FPycnometer)
+        StandPycnometer(static_cast<TConcentrationMeter*>(item));
+    if (item->Kind() == TItemKind::Rod && !FRod) StandRod(static_cast<TStirringRod*>(item));
 }
 
-void TGlass250ml::TakeSource(TBenchItem* source) {
-    const std::optional<TSourceKind> kind = PourSourceKind(*source);
-    if (!kind) return;
-    auto* container = dynamic_cast<TReagentContainer*>(source);
-    auto* beaker = dynamic_cast<TGlass250ml*>(source);
-    auto* cylinder = dynamic_cast<TCylinderVessel*>(source);
-
-    FPartner = source;
-    std::uint8_t sourceCode = 0;
-    if (container) sourceCode = container->Material.Code;
-    if (beaker) sourceCode = beaker->Contents().Code();
-    if (cylinder) sourceCode = cylinder->PouredContents().Code();
-    const TDropOutcome outcome = FContents.AddMaterial(*kind, sourceCode);
+void TGlass250ml::TakeSource(TBenchItem* item, TPourSource& source) {
+    FPartner = item;
+    FSource = &source;
+    FSourceContents = {source.PourKind(), source.AmountSource(), source.VesselSource()};
+    const TDropOutcome outcome = FContents.AddMaterial(source.PourKind(), source.PouredCode());
     SetTransferMode(outcome.TransferMode);
-    if (beaker) beaker->SetTransferMode(outcome.SourceTransferMode);
-    if (cylinder) cylinder->SetTransferMode(outcome.SourceTransferMode);
+    source.SetPouringMode(outcome.SourceTransferMode);
 
     // The source tilts first, so that its working picture's height places it over the beaker's mouth.
-    if (container) container->SetWorking(1);
-    if (beaker) beaker->SetWorking(1);
-    if (cylinder) cylinder->SetWorking(1);
-    source->SetBounds(Left() + Width() / 2 - 5, Top() - source->Height() - 1, source->Width(),
-                      source->Height());
+    source.TiltToWork();
+    item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
 
     StartTimer();
-
-    if (container) container->SetPourTarget(this);
-    if (beaker) beaker->SetPartner(this);
-    if (cylinder) cylinder->SetPartner(this);
+    source.BecomeBusyWith(this);
 }
 
 void TGlass250ml::StandPycnometer(TConcentrationMeter* pycnometer) {
@@ -209,48 +161,15 @@ void TGlass250ml::StopTimer() {
 }
 
 void TGlass250ml::Tick() {
-    if (FPartner) PourStep();
-    // Dissolving also runs in the tick that ended the transfer, and only then stops with the timer.
-    if (FTransferMode == BeakerMode::Mixing) {
-        const bool lastPortion = FContents.DissolveStep();
-        if (lastPortion && !FPartner) StopTimer();
+    const TBeakerTick tick = BeakerTick(FContents, FTransferMode, FSource ? &FSourceContents : nullptr);
+    if (tick.SourceTurnedSolid) {
+        // The source holds dry solid now, so the mode's sound is the solid's.
+        SetTransferMode(tick.Mode);
+        FSource->SetPouringMode(TTransferMode::SolidOut);
     }
+    if (tick.Ended) EndTransfer();
+    if (tick.DissolvingDone && !FPartner) StopTimer();
     if (FBalance) FBalance->ShowMass(FContents.Mass());
-}
-
-void TGlass250ml::PourStep() {
-    const std::optional<TSourceKind> kind = PourSourceKind(*FPartner);
-    if (!kind) return;
-    auto* container = dynamic_cast<TReagentContainer*>(FPartner);
-    auto* beaker = dynamic_cast<TGlass250ml*>(FPartner);
-    auto* cylinder = dynamic_cast<TCylinderVessel*>(FPartner);
-
-    TPourResult result = TPourResult::GoesOn;
-    switch (ChoosePourVariant(FTransferMode, *kind, beaker ? &beaker->Contents() : nullptr)) {
-    case TPourVariant::Bottle: {
-        TReagentAmountSource bottle(*container);
-        result = FContents.PourFromBottle(bottle);
-        break;
-    }
-    case TPourVariant::Box: {
-        TReagentAmountSource box(*container);
-        result = FContents.PourFromBox(box);
-        break;
-    }
-    case TPourVariant::LiquidFromBeaker:
-        result = FContents.PourLiquidFrom(beaker->Contents());
-        break;
-    case TPourVariant::SolidFromBeaker:
-        result = FContents.PourSolidFrom(beaker->Contents());
-        break;
-    case TPourVariant::LiquidFromCylinder:
-        result = FContents.PourLiquidFrom(cylinder->PouredContents());
-        break;
-    case TPourVariant::None:
-        return;
-    }
-    if (result == TPourResult::Ended) EndTransfer();
-    if (result == TPourResult::SourceTurnedDrySolid) SwitchSourceToSolid(*beaker);
 }
 
 // TransferMode is kept: the beaker goes on drawing in it until the next drop.
@@ -259,33 +178,23 @@ void TGlass250ml::EndTransfer() {
     // whose event loop must not find this transfer still running.
     TBenchItem* source = FPartner;
     FPartner = nullptr;
+    FSource = nullptr;
+    FSourceContents = {};
     StopTimer();
     // Also when the timer was refused: nothing pours any more, so nothing may sound.
     PlaySound(nullptr);
     source->Perform(WM_USER, 0, 0);
 }
 
-// The source holds dry solid now, so the mode's sound is the solid's.
-void TGlass250ml::SwitchSourceToSolid(TGlass250ml& source) {
-    SetTransferMode(BeakerMode::Mixing);
-    source.SetTransferMode(BeakerMode::SolidOut);
-}
-
 void TGlass250ml::Paint() {
-    if (!FPictures.Loaded()) {
-        FPictures.PaintMissing();
-        return;
-    }
-    FPictures.ClearOffscreen();
-    const Glass250mlDrawing::TFrame frame =
-        Glass250mlDrawing::FrameOf(FContents, FTransferMode, FWorking == 1, FStreamFrame);
-    // The stream flickers because every frame that shows it shows the other of its two pictures.
-    if (Glass250mlDrawing::DrawContents(FPictures.Offscreen().Canvas, frame)) FStreamFrame = 3 - FStreamFrame;
-    FPictures.PresentOffscreen();
+    FLook.Paint([this](TCanvas& canvas) {
+        return Glass250mlDrawing::DrawContents(
+            canvas, Glass250mlDrawing::FrameOf(FContents, FTransferMode, Working() == 1, StreamFrame()));
+    });
 }
 
 void TGlass250ml::MouseDown(TMouseButton button, TShiftState, int x, int y) {
-    if (FWorking == 1) return;
+    if (Working() == 1) return;
     if (button == TMouseButton::mbLeft) {
         if (FPartner) {
             // What has been poured in so far stays.
@@ -325,11 +234,11 @@ void TGlass250ml::ReleaseOneHeldItem() {
 }
 
 void TGlass250ml::MouseMove(TShiftState, int x, int y) {
-    if (FWorking == 0) FollowPointer(x, y);
+    if (Working() == 0) FollowPointer(x, y);
 }
 
 void TGlass250ml::MouseUp(TMouseButton button, TShiftState, int x, int y) {
-    if (FWorking == 0 && button == TMouseButton::mbLeft && FinishMove(x, y)) SaveRestPosition();
+    if (Working() == 0 && button == TMouseButton::mbLeft && FinishMove(x, y)) SaveRestPosition();
 }
 
 void TGlass250ml::DblClick() {
@@ -340,14 +249,14 @@ void TGlass250ml::DblClick() {
 void TGlass250ml::ReturnMessage() {
     // The mode goes back first, so that the upright picture SetWorking draws shows the contents by their
     // state rather than the lying beaker's fan rows; one frame is drawn either way.
-    const bool wasLying = FWorking == 1;
-    FTransferMode = BeakerMode::Idle;
-    SetWorking(0);
-    if (!wasLying) Redraw();
+    FTransferMode = TTransferMode::Idle;
+    if (!FLook.SetWorking(0)) Redraw();
     GoToRestPosition();
     PlaceStandingItems();
     PlaySound(nullptr);
     FPartner = nullptr;
+    FSource = nullptr;
+    FSourceContents = {};
 }
 
 void TGlass250ml::ThrownAway() {

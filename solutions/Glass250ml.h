@@ -4,19 +4,20 @@
 #pragma once
 
 #include "model/BeakerContents.h"
+#include "model/BeakerTransfer.h"
 
 #include "bench/BenchItem.h"
-#include "bench/ItemPictures.h"
+#include "bench/ComposedLook.h"
+#include "bench/PourSource.h"
 #include "platform/Timers.h"
 
-#include <cstdint>
 #include <memory>
 
 class TConcentrationMeter;
 class TMassMeter;
 class TStirringRod;
 
-class TGlass250ml : public TBenchItem {
+class TGlass250ml : public TBenchItem, public TPourSource {
 public:
     static constexpr int TimerInterval = 100; // ms, one pour step
 
@@ -41,16 +42,27 @@ public:
 
     // Stores the mode (which also chooses the drawing) and, while a source pours in, starts the pouring
     // sound that goes with it.
-    std::uint8_t TransferMode() const { return FTransferMode; }
-    void SetTransferMode(std::uint8_t mode);
+    TTransferMode TransferMode() const { return FTransferMode; }
+    void SetTransferMode(TTransferMode mode);
 
     // 0 upright, 1 lying while it pours into another vessel; 1 makes it ignore the mouse.
-    int Working() const { return FWorking; }
-    void SetWorking(int flag);
-    int StreamFrame() const { return FStreamFrame; }
+    int Working() const { return FLook.Working(); }
+    void SetWorking(int flag) { FLook.SetWorking(flag); }
+    int StreamFrame() const { return FLook.StreamFrame(); }
 
     // Whether a source dragged onto it would be taken.
     bool CanAccept(TGraphicControl* source) const;
+
+    // As a source another vessel pours from.
+    TPourSource* AsPourSource() override { return this; }
+    TSourceKind PourKind() const override { return TSourceKind::Beaker; }
+    TMatterCode PouredCode() const override { return FContents.Code(); }
+    bool FreeToPour() const override { return !FPartner && !FPycnometer; }
+    bool HasContents() const override { return FContents.Total() > 0; }
+    TVesselSource* VesselSource() override { return &FContents; }
+    void SetPouringMode(TTransferMode mode) override { SetTransferMode(mode); }
+    void TiltToWork() override { SetWorking(1); }
+    void BecomeBusyWith(TBenchItem* target) override { FPartner = target; }
 
     void StartTimer();
     void StopTimer();
@@ -61,7 +73,7 @@ public:
     // Composes the frame onto the item's surface now. Going through the surface's own repaint leaves a
     // freshly resized surface up to date, so no paint request follows that would advance the stream twice.
     void Redraw() { Repaint(); }
-    bool PicturesLoaded() const { return FPictures.Loaded(); }
+    bool PicturesLoaded() const { return FLook.Loaded(); }
 
 protected:
     void Paint() override;
@@ -75,23 +87,23 @@ protected:
     void ThrownAway() override;
 
 private:
-    void TakeSource(TBenchItem* source);
+    bool AcceptsPouringFrom(TPourSource& source) const;
+    void TakeSource(TBenchItem* item, TPourSource& source);
     void StandPycnometer(TConcentrationMeter* pycnometer);
     void StandRod(TStirringRod* rod);
     void Tick();
-    void PourStep();
     void EndTransfer();
-    void SwitchSourceToSolid(TGlass250ml& source);
     void ReleaseOneHeldItem();
 
-    TItemPictures FPictures;
+    TComposedLook FLook;
     TBeakerContents FContents;
     TBenchItem* FPartner = nullptr;
+    // While a source pours in: the same item as FPartner, as the contents arithmetic reads it.
+    TPourSource* FSource = nullptr;
+    TPourPartner FSourceContents;
     TConcentrationMeter* FPycnometer = nullptr;
     TStirringRod* FRod = nullptr;
     TMassMeter* FBalance = nullptr;
-    std::uint8_t FTransferMode = 0;
-    int FWorking = 0;
-    int FStreamFrame = 1;
+    TTransferMode FTransferMode = TTransferMode::Idle;
     std::unique_ptr<TTimer> FTimer;
 };

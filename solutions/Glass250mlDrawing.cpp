@@ -3,9 +3,8 @@
 #include "Glass250mlDrawing.h"
 
 #include "model/BeakerContents.h"
-#include "model/TransferModes.h"
 
-#include "bench/ContentLine.h"
+#include "bench/ContentDrawing.h"
 #include "core/Matterial.h"
 #include "core/Rows.h"
 
@@ -52,11 +51,6 @@ const TContentLine& Row(const TRowTable& table, int k) {
     return table[static_cast<std::size_t>(k - 1)];
 }
 
-struct TDash {
-    int Row; // drawn once the liquid has more rows than this
-    TContentLine Line;
-};
-
 // Upright only; in a mixture they sit higher by the solid's rows.
 constexpr std::array<TDash, 3> LiquidDashes = {{
     {14, {17, 77, 47, 77}},
@@ -77,13 +71,8 @@ void DrawRestGrains(TCanvas& canvas, int row) {
         canvas.SetPixel(x, 92 - row, clBlack);
 }
 
-struct TGrainGroup {
-    int Row;
-    std::vector<TPoint> Pixels;
-};
-
-const std::vector<TGrainGroup>& LyingGrainGroups() {
-    static const std::vector<TGrainGroup> groups = {
+const std::vector<TMarkGroup>& LyingGrainGroups() {
+    static const std::vector<TMarkGroup> groups = {
         {4, {{68, 70}, {76, 70}, {84, 70}, {92, 70}, {100, 70}}},
         {8, {{44, 70}, {52, 70}, {60, 70}, {88, 66}, {96, 66}, {104, 66}}},
         {12, {{36, 70}, {64, 66}, {72, 66}, {80, 66}, {100, 62}}},
@@ -93,41 +82,26 @@ const std::vector<TGrainGroup>& LyingGrainGroups() {
     return groups;
 }
 
-// The fan rows drawn since the last group may have covered earlier grains, so a group brings them all
-// back.
 void DrawLyingGrains(TCanvas& canvas, int row) {
-    const auto& groups = LyingGrainGroups();
-    const bool groupRow =
-        std::any_of(groups.begin(), groups.end(), [row](const TGrainGroup& g) { return g.Row == row; });
-    if (!groupRow) return;
-    for (const TGrainGroup& group : groups) {
-        if (group.Row > row) break;
-        for (const TPoint& p : group.Pixels)
-            canvas.SetPixel(p.x, p.y, clBlack);
-    }
+    DrawMarkGroupsAt(canvas, LyingGrainGroups(), row);
 }
 
-struct TStreamPicture {
-    std::vector<TPoint> Polygon;
-    std::vector<TContentLine> Drops;
-};
-
-const TStreamPicture& LiquidStream(int frame) {
-    static const TStreamPicture frames[2] = {
+const TStreamFrames& LiquidStream() {
+    static const TStreamFrames frames = {{
         {{{14, 71}, {8, 72}, {4, 78}, {1, 91}, {0, 100}, {10, 100}, {9, 88}},
          {{10, 74, 10, 79}, {7, 81, 7, 86}, {4, 91, 4, 96}}},
         {{{14, 71}, {9, 74}, {4, 82}, {2, 93}, {1, 100}, {8, 100}, {7, 89}, {11, 78}},
          {{8, 78, 8, 81}, {5, 86, 5, 92}}},
-    };
-    return frames[frame == 2 ? 1 : 0];
+    }};
+    return frames;
 }
 
-const TStreamPicture& SolidStream(int frame) {
-    static const TStreamPicture frames[2] = {
+const TStreamFrames& SolidStream() {
+    static const TStreamFrames frames = {{
         {{{14, 71}, {10, 75}, {6, 90}, {5, 100}, {10, 100}, {11, 83}}, {}},
         {{{14, 71}, {11, 76}, {7, 92}, {6, 100}, {9, 100}, {11, 83}}, {}},
-    };
-    return frames[frame == 2 ? 1 : 0];
+    }};
+    return frames;
 }
 
 // Covers the picture's spout in the content colour, so that the stream seems to leave through it.
@@ -137,13 +111,9 @@ void DrawSpoutPatch(TCanvas& canvas, TColor color) {
     canvas.Polygon({{25, 72}, {18, 72}, {18, 76}, {20, 79}, {22, 75}});
 }
 
-void DrawStream(TCanvas& canvas, const TStreamPicture& stream, TColor color) {
-    DrawSpoutPatch(canvas, color);
-    canvas.Pen.Color = clBlack;
-    canvas.Brush.Color = color;
-    canvas.Polygon(stream.Polygon);
-    for (const TContentLine& drop : stream.Drops)
-        DrawStroke(canvas, drop, clBlack);
+void DrawSpoutStream(TCanvas& canvas, const TStreamFrames& stream, const TFrame& f) {
+    DrawSpoutPatch(canvas, f.Color);
+    DrawStream(canvas, StreamFrameOf(stream, f.StreamFrame), f.Color);
 }
 
 // A single volume never fills more than the table; the clamp keeps a value handed in from outside the
@@ -152,22 +122,12 @@ int RowsOf(long double volume) {
     return std::clamp(RowCount(volume, MillilitresPerRow), 0, RowsWhenFull);
 }
 
-void DrawDashAt(TCanvas& canvas, int row, int solidRows) {
-    for (const TDash& dash : LiquidDashes) {
-        if (dash.Row + solidRows != row) continue;
-        TContentLine line = dash.Line;
-        line.y1 -= solidRows;
-        line.y2 -= solidRows;
-        DrawStroke(canvas, line, clBlack);
-    }
-}
-
 void DrawLiquid(TCanvas& canvas, const TFrame& f) {
     const int n = RowsOf(f.Total);
     if (n < 2) return;
     for (int i = 1; i < n; ++i) {
         DrawRow(canvas, Row(RestRows, i), f.Color);
-        DrawDashAt(canvas, i, 0);
+        DrawDashesAt(canvas, LiquidDashes, i);
     }
     DrawRow(canvas, Row(RestRows, n), clBlack);
 }
@@ -198,7 +158,7 @@ void DrawMixture(TCanvas& canvas, const TFrame& f) {
     const int surface = SurfaceRow(u, v);
     for (int i = u + 1; i < surface; ++i) {
         DrawRow(canvas, Row(RestRows, i), clWhite);
-        DrawDashAt(canvas, i, u);
+        DrawDashesAt(canvas, LiquidDashes, i, u);
     }
     if (surface >= 1) DrawRow(canvas, Row(RestRows, surface), clBlack);
 }
@@ -209,7 +169,7 @@ bool DrawPouringLiquid(TCanvas& canvas, const TFrame& f) {
         DrawRow(canvas, Row(WorkingRows, i), f.Color);
     if (n < 1) return false;
     DrawRow(canvas, Row(WorkingRows, n), clBlack);
-    DrawStream(canvas, LiquidStream(f.StreamFrame), f.Color);
+    DrawSpoutStream(canvas, LiquidStream(), f);
     return true;
 }
 
@@ -221,7 +181,7 @@ bool DrawPouringDrySolid(TCanvas& canvas, const TFrame& f) {
     }
     if (n < 1) return false;
     DrawRow(canvas, Row(WorkingRows, n), clBlack);
-    DrawStream(canvas, SolidStream(f.StreamFrame), f.Color);
+    DrawSpoutStream(canvas, SolidStream(), f);
     return true;
 }
 
@@ -239,11 +199,11 @@ bool DrawPouringMixture(TCanvas& canvas, const TFrame& f) {
     }
     if (u >= 1) DrawRow(canvas, Row(WorkingRows, u), clBlack);
     if (v >= 1) {
-        DrawStream(canvas, LiquidStream(f.StreamFrame), f.Color);
+        DrawSpoutStream(canvas, LiquidStream(), f);
         return true;
     }
     if (u >= 1) {
-        DrawStream(canvas, SolidStream(f.StreamFrame), f.Color);
+        DrawSpoutStream(canvas, SolidStream(), f);
         return true;
     }
     return false;
@@ -251,7 +211,7 @@ bool DrawPouringMixture(TCanvas& canvas, const TFrame& f) {
 
 } // namespace
 
-TFrame FrameOf(const TBeakerContents& contents, std::uint8_t transferMode, bool working, int streamFrame) {
+TFrame FrameOf(const TBeakerContents& contents, TTransferMode transferMode, bool working, int streamFrame) {
     TFrame frame;
     frame.Total = contents.Total();
     frame.Liquid = contents.Liquid();
@@ -268,26 +228,26 @@ bool DrawContents(TCanvas& canvas, const TFrame& frame) {
     // The upright drawings have no rows for the lying beaker; it then shows its picture alone.
     const bool upright = !frame.Working;
     switch (frame.TransferMode) {
-    case BeakerMode::Idle:
+    case TTransferMode::Idle:
         if (!upright) return false;
-        if (frame.State == MatterState::Liquid) DrawLiquid(canvas, frame);
-        if (frame.State == MatterState::Solid) DrawDrySolid(canvas, frame);
-        if (frame.State == MatterState::LiquidWithSolid) DrawMixture(canvas, frame);
+        if (frame.State == TMatterState::Liquid) DrawLiquid(canvas, frame);
+        if (frame.State == TMatterState::Solid) DrawDrySolid(canvas, frame);
+        if (frame.State == TMatterState::LiquidWithSolid) DrawMixture(canvas, frame);
         return false;
-    case BeakerMode::SolidIn:
+    case TTransferMode::SolidIn:
         if (upright) DrawDrySolid(canvas, frame);
         return false;
-    case BeakerMode::LiquidIn:
+    case TTransferMode::LiquidIn:
         if (upright) DrawLiquid(canvas, frame);
         return false;
-    case BeakerMode::Mixing:
+    case TTransferMode::Mixing:
         if (upright) DrawMixture(canvas, frame);
         return false;
-    case BeakerMode::SolidOut:
+    case TTransferMode::SolidOut:
         return DrawPouringDrySolid(canvas, frame);
-    case BeakerMode::LiquidOut:
+    case TTransferMode::LiquidOut:
         return DrawPouringLiquid(canvas, frame);
-    case BeakerMode::MixtureOut:
+    case TTransferMode::MixtureOut:
         return DrawPouringMixture(canvas, frame);
     default:
         return false;

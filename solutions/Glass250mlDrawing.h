@@ -2,9 +2,9 @@
 // with the stream from the spout while it lies pouring.
 #pragma once
 
+#include "core/Matterial.h"
+#include "core/TransferMode.h"
 #include "platform/Canvas.h"
-
-#include <cstdint>
 
 class TBeakerContents;
 
@@ -24,14 +24,14 @@ struct TFrame {
     long double Total = 0;
     long double Liquid = 0;
     long double Undissolved = 0;
-    std::uint8_t State = 0;
+    TMatterState State = TMatterState::None;
     TColor Color = clWhite;
-    std::uint8_t TransferMode = 0;
+    TTransferMode TransferMode = TTransferMode::Idle;
     bool Working = false;
     int StreamFrame = 1;
 };
 
-TFrame FrameOf(const TBeakerContents& contents, std::uint8_t transferMode, bool working, int streamFrame);
+TFrame FrameOf(const TBeakerContents& contents, TTransferMode transferMode, bool working, int streamFrame);
 
 // Draws the frame's contents onto a white canvas of the current picture's size. Returns whether a stream
 // was drawn; the caller then shows the other stream picture next time.

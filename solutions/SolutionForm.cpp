@@ -5,6 +5,26 @@
 
 #include "bench/Reagents.h"
 
+namespace {
+
+// What the solutions lab's bin takes: free containers and vessels, a pycnometer that stands in no
+// vessel, and the balance and the rod at any time.
+TBinRules BinRules() {
+    return {
+        {TItemKind::WaterBottle, TBinRule::WhenFree},
+        {TItemKind::EthanolBottle, TBinRule::WhenFree},
+        {TItemKind::NaClBox, TBinRule::WhenFree},
+        {TItemKind::SugarBox, TBinRule::WhenFree},
+        {TItemKind::Glass250ml, TBinRule::WhenFree},
+        {TItemKind::Cylinder100ml, TBinRule::WhenFree},
+        {TItemKind::Pycnometer, TBinRule::WhenNotInVessel},
+        {TItemKind::Balance, TBinRule::Always},
+        {TItemKind::Rod, TBinRule::Always},
+    };
+}
+
+} // namespace
+
 TLabSetup SolutionLabSetup() {
     TLabSetup setup;
     setup.Lab = TLab::Solutions;
@@ -12,7 +32,7 @@ TLabSetup SolutionLabSetup() {
     setup.OuterSize = QSize(580, 373);
     setup.StripWidth = 36;
     setup.BinPicture = QStringLiteral("WASTEBOX7");
-    setup.BinRules = SolutionsBinRules();
+    setup.BinRules = BinRules();
     setup.Menu = {
         {QStringLiteral("CMGlass250ml"), QStringLiteral("Ποτήρι 250 ml"),
          [](TBench* bench) -> TBenchItem* { return new TGlass250ml(bench); }},

@@ -1,28 +1,16 @@
 // The beaker's contents arithmetic: setters, the drop, the pour variants, dissolving and concentration.
 #include "BeakerContents.h"
 
-#include "AmountSource.h"
 #include "BeakerConstants.h"
 #include "Composition.h"
-#include "CylinderSource.h"
-#include "core/PourCase.h"
 #include "TransferModes.h"
+
+#include "core/AmountSource.h"
+#include "core/PourCase.h"
 
 using namespace Beaker;
 
 namespace {
-
-// A cylinder never holds undissolved solid, so its liquid can never run out ahead of a dry remainder.
-long double UndissolvedIn(const TBeakerContents& beaker) {
-    return beaker.Undissolved();
-}
-long double UndissolvedIn(const TCylinderSource&) {
-    return 0;
-}
-void LeaveDrySolid(TBeakerContents& beaker) {
-    beaker.BecomeDrySolid();
-}
-void LeaveDrySolid(TCylinderSource&) {}
 
 TPourResult ResultOf(bool ends) {
     return ends ? TPourResult::Ended : TPourResult::GoesOn;
@@ -75,13 +63,13 @@ unsigned TBeakerContents::HeldComponents() const {
     return FTotal > 0 ? ComponentsOf(Code()) : 0u;
 }
 
-bool TBeakerContents::CanAccept(std::uint8_t sourceCode) const {
+bool TBeakerContents::CanAccept(TMatterCode sourceCode) const {
     if (FTotal <= 0) return true;
     const TComposition* incoming = CompositionWithCode(sourceCode);
     return incoming && CompositionOf(HeldComponents() | incoming->Components);
 }
 
-void TBeakerContents::SetComposition(std::uint8_t code, std::uint8_t state, const std::string& hint) {
+void TBeakerContents::SetComposition(TMatterCode code, TMatterState state, const std::string& hint) {
     FMaterial.Code = code;
     FMaterial.State = state;
     FMaterial.Color = clWhite;
@@ -89,12 +77,12 @@ void TBeakerContents::SetComposition(std::uint8_t code, std::uint8_t state, cons
     if (OnHintText) OnHintText(FHint);
 }
 
-TDropOutcome TBeakerContents::AddMaterial(TSourceKind source, std::uint8_t sourceCode) {
+TDropOutcome TBeakerContents::AddMaterial(TSourceKind source, TMatterCode sourceCode) {
     const TComposition* incoming = CompositionWithCode(sourceCode);
     const TComposition* result = incoming ? CompositionOf(HeldComponents() | incoming->Components) : nullptr;
     if (!result) return {};
 
-    const std::uint8_t before = FTotal > 0 ? Code() : BeakerCode::Empty;
+    const TMatterCode before = FTotal > 0 ? Code() : BeakerCode::Empty;
     std::string hint = result->Hint;
     if (result->Code == BeakerCode::EthanolSalt && source == TSourceKind::Bottle &&
         sourceCode == BeakerCode::Ethanol &&
@@ -106,7 +94,7 @@ TDropOutcome TBeakerContents::AddMaterial(TSourceKind source, std::uint8_t sourc
     outcome.Accepted = true;
     outcome.TransferMode = result->TransferMode;
     if (source == TSourceKind::Beaker) outcome.SourceTransferMode = SourceBeakerMode(sourceCode, before);
-    if (source == TSourceKind::Cylinder) outcome.SourceTransferMode = CylinderPouringOut;
+    if (source == TSourceKind::Cylinder) outcome.SourceTransferMode = TTransferMode::LiquidOut;
     return outcome;
 }
 
@@ -139,16 +127,9 @@ TPourResult TBeakerContents::PourFromBox(TAmountSource& box) {
     return ResultOf(ends);
 }
 
-TPourResult TBeakerContents::PourLiquidFrom(TBeakerContents& source) {
-    return PourLiquid(source);
-}
-TPourResult TBeakerContents::PourLiquidFrom(TCylinderSource& source) {
-    return PourLiquid(source);
-}
-
-template <class Source> TPourResult TBeakerContents::PourLiquid(Source& source) {
+TPourResult TBeakerContents::PourLiquidFrom(TVesselSource& source) {
     const long double L = source.Liquid();
-    const long double U = UndissolvedIn(source);
+    const long double U = source.Undissolved();
     const long double D = source.Solid() - U; // dissolved, so it travels with the liquid
     const long double E = source.Ethanol();
     const long double rho = source.Density();
@@ -172,7 +153,7 @@ template <class Source> TPourResult TBeakerContents::PourLiquid(Source& source) 
         FSolid += source.Solid() - U;
         source.SetTotal(U);
         source.SetSolid(U);
-        LeaveDrySolid(source);
+        source.BecomeDrySolid();
         UpdateConcentration();
         return TPourResult::SourceTurnedDrySolid;
     }
@@ -202,7 +183,7 @@ template <class Source> TPourResult TBeakerContents::PourLiquid(Source& source) 
     return ResultOf(move.Ends());
 }
 
-TPourResult TBeakerContents::PourSolidFrom(TBeakerContents& source) {
+TPourResult TBeakerContents::PourSolidFrom(TVesselSource& source) {
     const long double d = SolidDensityOf(source.Code());
     const TPourMove move = DecidePour(FTotal, Capacity, SolidStep, source.Total(), TFullStep::MoreThanAStep);
     const long double x = move.Volume;
@@ -220,7 +201,7 @@ TPourResult TBeakerContents::PourSolidFrom(TBeakerContents& source) {
 }
 
 bool TBeakerContents::DissolveStep() {
-    const std::uint8_t code = Code();
+    const TMatterCode code = Code();
     bool last = false;
     if ((code == BeakerCode::WaterSalt || code == BeakerCode::WaterSugar) && FUndissolved > 0) {
         const bool salt = code == BeakerCode::WaterSalt;
@@ -267,7 +248,7 @@ void TBeakerContents::BecomeEmpty() {
     FSolid = 0;
     FEthanol = 0;
     FMaterial.Code = BeakerCode::Empty;
-    FMaterial.State = 0;
+    FMaterial.State = TMatterState::None;
     SetLiquid(0);
     SetUndissolved(0);
     SetTotal(0);

@@ -1,18 +1,19 @@
 // TBeakerContents: what the 250 ml beaker holds, and how a drop, one pouring tick or one dissolving tick
-// changes it. Plain arithmetic; the beaker item owns one, wires its callbacks and drives it from its timer.
+// changes it. Plain arithmetic; the beaker item owns one, wires its callbacks and drives it with BeakerTick.
 #pragma once
 
 #include "core/Matterial.h"
-#include "SourceKind.h"
+#include "core/SourceKind.h"
+#include "core/TransferMode.h"
+#include "core/VesselSource.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 class TAmountSource;
-class TCylinderSource;
 
 enum class TPourResult {
+    Idle, // no step ran: nothing for this mode and partner
     GoesOn,
     Ended,
     // A source beaker's liquid is gone and its undissolved solid is left as dry solid; the transfer goes
@@ -24,11 +25,11 @@ enum class TPourResult {
 // beaker's from its own table, a cylinder's 5; nothing for bottles and boxes).
 struct TDropOutcome {
     bool Accepted = false;
-    std::uint8_t TransferMode = 0;
-    std::uint8_t SourceTransferMode = 0;
+    TTransferMode TransferMode = TTransferMode::Idle;
+    TTransferMode SourceTransferMode = TTransferMode::Idle;
 };
 
-class TBeakerContents {
+class TBeakerContents : public TVesselSource {
 public:
     // Events for the owning item; any of them may be left empty.
     std::function<void()> OnRedraw;                          // the drawn contents changed
@@ -38,45 +39,44 @@ public:
 
     // Volumes in ml, Mass in g (with the empty beaker's 100 g), Density in g/ml of the liquid,
     // Concentration in g per 100 ml of liquid (salt, sugar) or ml per 100 ml of liquid (ethanol).
-    long double Total() const { return FTotal; }
-    long double Liquid() const { return FLiquid; }
-    long double Undissolved() const { return FUndissolved; }
-    long double Solid() const { return FSolid; }
-    long double Ethanol() const { return FEthanol; }
-    long double Mass() const { return FMass; }
-    long double Density() const { return FDensity; }
+    long double Total() const override { return FTotal; }
+    long double Liquid() const override { return FLiquid; }
+    long double Undissolved() const override { return FUndissolved; }
+    long double Solid() const override { return FSolid; }
+    long double Ethanol() const override { return FEthanol; }
+    long double Mass() const override { return FMass; }
+    long double Density() const override { return FDensity; }
     long double Concentration() const { return FConcentration; }
 
     // Code, State and Color of the composition; Name and Caption stay empty.
     const TMatterial& Material() const { return FMaterial; }
-    std::uint8_t Code() const { return FMaterial.Code; }
+    TMatterCode Code() const override { return FMaterial.Code; }
     const std::string& Hint() const { return FHint; }
     bool HintShown() const { return FHintShown; }
 
     // Redraws only when Total changes; applies the hint rule in every case.
-    void SetTotal(long double value);
+    void SetTotal(long double value) override;
     // Store without a redraw, apply the hint rule, recompute Density.
-    void SetLiquid(long double value);
-    void SetUndissolved(long double value);
-    void SetMass(long double value) { FMass = value; }
+    void SetLiquid(long double value) override;
+    void SetUndissolved(long double value) override;
+    void SetMass(long double value) override { FMass = value; }
     // Stores and reports the value to the owner.
     void SetConcentration(long double value);
     // Plain stores, for a vessel that pours this beaker out.
-    void SetSolid(long double value) { FSolid = value; }
-    void SetEthanol(long double value) { FEthanol = value; }
+    void SetSolid(long double value) override { FSolid = value; }
+    void SetEthanol(long double value) override { FEthanol = value; }
 
     // The contents test of a drop: an empty beaker takes anything, one with contents only what makes
     // one of the nine compositions with them.
-    bool CanAccept(std::uint8_t sourceCode) const;
+    bool CanAccept(TMatterCode sourceCode) const;
     // At the drop, before the first step: the new composition, its hint and the transfer modes.
-    TDropOutcome AddMaterial(TSourceKind source, std::uint8_t sourceCode);
+    TDropOutcome AddMaterial(TSourceKind source, TMatterCode sourceCode);
 
     // One tick of pouring in, by kind of source.
     TPourResult PourFromBottle(TAmountSource& bottle);
     TPourResult PourFromBox(TAmountSource& box);
-    TPourResult PourLiquidFrom(TBeakerContents& source);
-    TPourResult PourLiquidFrom(TCylinderSource& source);
-    TPourResult PourSolidFrom(TBeakerContents& source);
+    TPourResult PourLiquidFrom(TVesselSource& source);
+    TPourResult PourSolidFrom(TVesselSource& source);
 
     // One tick of dissolving, after the tick's pour step while the mode is 7. True when the last portion
     // that can dissolve has just dissolved; once the transfer has ended the item then stops its timer.
@@ -84,9 +84,9 @@ public:
     void UpdateConcentration();
 
     // A source beaker poured out to the last drop or grain. The hint text stays, hidden.
-    void BecomeEmpty();
+    void BecomeEmpty() override;
     // A source beaker whose liquid is gone: what is left is its undissolved salt or sugar, dry.
-    void BecomeDrySolid();
+    void BecomeDrySolid() override;
 
 private:
     long double FTotal = 0;
@@ -104,8 +104,7 @@ private:
     unsigned HeldComponents() const;
     void ApplyHintRule();
     void RecomputeDensity();
-    void SetComposition(std::uint8_t code, std::uint8_t state, const std::string& hint);
+    void SetComposition(TMatterCode code, TMatterState state, const std::string& hint);
     // Decides the step against an amount source, lowers its amount and raises Total.
     long double TakeFrom(TAmountSource& source, long double step, bool& ends);
-    template <class Source> TPourResult PourLiquid(Source& source);
 };

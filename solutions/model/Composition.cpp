@@ -2,7 +2,6 @@
 #include "Composition.h"
 
 #include "BeakerConstants.h"
-#include "TransferModes.h"
 
 #include <array>
 
@@ -11,16 +10,21 @@ namespace {
 using namespace Component;
 
 constexpr std::array<TComposition, 10> Compositions{{
-    {0, BeakerCode::Empty, 0, "", BeakerMode::Idle},
-    {Water, BeakerCode::Water, 2, "Νερό", BeakerMode::LiquidIn},
-    {Ethanol, BeakerCode::Ethanol, 2, "Αιθανόλη", BeakerMode::LiquidIn},
-    {Salt, BeakerCode::Salt, 3, "Αλάτι", BeakerMode::SolidIn},
-    {Sugar, BeakerCode::Sugar, 3, "Ζάχαρη", BeakerMode::SolidIn},
-    {Water | Salt, BeakerCode::WaterSalt, 4, "Νερό, Αλάτι", BeakerMode::Mixing},
-    {Ethanol | Salt, BeakerCode::EthanolSalt, 4, "Αιθανόλη, Αλάτι", BeakerMode::Mixing},
-    {Water | Ethanol, BeakerCode::WaterEthanol, 2, "Νερό, Αιθανόλη", BeakerMode::LiquidIn},
-    {Water | Sugar, BeakerCode::WaterSugar, 4, "Νερό, Ζάχαρη", BeakerMode::Mixing},
-    {Ethanol | Sugar, BeakerCode::EthanolSugar, 4, "Αιθανόλη, Ζάχαρη", BeakerMode::Mixing},
+    {0, BeakerCode::Empty, TMatterState::None, "", TTransferMode::Idle},
+    {Water, BeakerCode::Water, TMatterState::Liquid, "Νερό", TTransferMode::LiquidIn},
+    {Ethanol, BeakerCode::Ethanol, TMatterState::Liquid, "Αιθανόλη", TTransferMode::LiquidIn},
+    {Salt, BeakerCode::Salt, TMatterState::Solid, "Αλάτι", TTransferMode::SolidIn},
+    {Sugar, BeakerCode::Sugar, TMatterState::Solid, "Ζάχαρη", TTransferMode::SolidIn},
+    {Water | Salt, BeakerCode::WaterSalt, TMatterState::LiquidWithSolid, "Νερό, Αλάτι",
+     TTransferMode::Mixing},
+    {Ethanol | Salt, BeakerCode::EthanolSalt, TMatterState::LiquidWithSolid, "Αιθανόλη, Αλάτι",
+     TTransferMode::Mixing},
+    {Water | Ethanol, BeakerCode::WaterEthanol, TMatterState::Liquid, "Νερό, Αιθανόλη",
+     TTransferMode::LiquidIn},
+    {Water | Sugar, BeakerCode::WaterSugar, TMatterState::LiquidWithSolid, "Νερό, Ζάχαρη",
+     TTransferMode::Mixing},
+    {Ethanol | Sugar, BeakerCode::EthanolSugar, TMatterState::LiquidWithSolid, "Αιθανόλη, Ζάχαρη",
+     TTransferMode::Mixing},
 }};
 
 } // namespace
@@ -31,18 +35,18 @@ const TComposition* CompositionOf(unsigned components) {
     return nullptr;
 }
 
-const TComposition* CompositionWithCode(std::uint8_t code) {
+const TComposition* CompositionWithCode(TMatterCode code) {
     for (const TComposition& c : Compositions)
         if (c.Code == code) return &c;
     return nullptr;
 }
 
-unsigned ComponentsOf(std::uint8_t code) {
+unsigned ComponentsOf(TMatterCode code) {
     const TComposition* c = CompositionWithCode(code);
     return c ? c->Components : 0u;
 }
 
-long double SolidDensityOf(std::uint8_t code) {
+long double SolidDensityOf(TMatterCode code) {
     const unsigned parts = ComponentsOf(code);
     if (parts & Component::Salt) return Beaker::SaltDensity;
     if (parts & Component::Sugar) return Beaker::SugarDensity;

@@ -2,7 +2,8 @@
 // incoming transfer mode that go with it.
 #pragma once
 
-#include <cstdint>
+#include "core/Matterial.h"
+#include "core/TransferMode.h"
 
 // Components as bits, so that mixing is a union.
 namespace Component {
@@ -14,25 +15,27 @@ constexpr unsigned Liquids = Water | Ethanol;
 constexpr unsigned Solids = Salt | Sugar;
 } // namespace Component
 
+// The codes of the beaker and the 100 ml cylinder: the pure substances they share with every item, and
+// this lab's own numbers for its mixtures.
 namespace BeakerCode {
-constexpr std::uint8_t Empty = 0;
-constexpr std::uint8_t Water = 1;
-constexpr std::uint8_t Ethanol = 2;
-constexpr std::uint8_t Salt = 4;
-constexpr std::uint8_t Sugar = 5;
-constexpr std::uint8_t WaterSalt = 8;
-constexpr std::uint8_t EthanolSalt = 9;
-constexpr std::uint8_t WaterEthanol = 12;
-constexpr std::uint8_t WaterSugar = 13;
-constexpr std::uint8_t EthanolSugar = 14;
+constexpr TMatterCode Empty = TMatterCode::Empty;
+constexpr TMatterCode Water = TMatterCode::Water;
+constexpr TMatterCode Ethanol = TMatterCode::Ethanol;
+constexpr TMatterCode Salt = TMatterCode::Salt;
+constexpr TMatterCode Sugar = TMatterCode::Sugar;
+constexpr TMatterCode WaterSalt{8};
+constexpr TMatterCode EthanolSalt{9};
+constexpr TMatterCode WaterEthanol{12};
+constexpr TMatterCode WaterSugar{13};
+constexpr TMatterCode EthanolSugar{14};
 } // namespace BeakerCode
 
 struct TComposition {
     unsigned Components;
-    std::uint8_t Code;
-    std::uint8_t State;
-    const char* Hint;          // UTF-8; empty for the empty beaker
-    std::uint8_t TransferMode; // what the receiving beaker switches to when a drop makes this composition
+    TMatterCode Code;
+    TMatterState State;
+    const char* Hint;           // UTF-8; empty for the empty beaker
+    TTransferMode TransferMode; // what the receiving beaker switches to when a drop makes this composition
 };
 
 // The hint of code 9 when ethanol from a bottle meets salt, instead of the table's.
@@ -41,10 +44,10 @@ constexpr const char* EthanolOnSaltHint = "Αιθανόλη, Χλωριούχο 
 // None when no composition has exactly these components (a solid with both liquids, salt with sugar).
 const TComposition* CompositionOf(unsigned components);
 // None for a code that names no composition of the beaker.
-const TComposition* CompositionWithCode(std::uint8_t code);
+const TComposition* CompositionWithCode(TMatterCode code);
 
 // The components a code stands for; 0 for the empty code and for unknown codes.
-unsigned ComponentsOf(std::uint8_t code);
+unsigned ComponentsOf(TMatterCode code);
 
 // The density of the salt or sugar in a composition, 0 when it holds neither.
-long double SolidDensityOf(std::uint8_t code);
+long double SolidDensityOf(TMatterCode code);

@@ -48,7 +48,7 @@ void Hover(TBenchFixture& f, TGraphicControl* source, TPoint to) {
 TWastesBox* NewBin(TBench& bench, TLab lab) {
     const bool solutions = lab == TLab::Solutions;
     auto* bin = new TWastesBox(&bench, solutions ? "WASTEBOX7" : "WASTEBOX2",
-                               solutions ? SolutionsBinRules() : DissolvingBinRules());
+                               solutions ? SolutionLabSetup().BinRules : MiscibilityLabSetup().BinRules);
     bin->SetBounds(400, 250, bin->Width(), bin->Height());
     return bin;
 }

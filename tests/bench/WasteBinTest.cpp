@@ -3,9 +3,11 @@
 #include "bench/BenchItem.h"
 #include "bench/LabNaming.h"
 #include "bench/WastesBox.h"
+#include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
+#include "solutions/SolutionForm.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -71,7 +73,7 @@ class WasteBinTest : public QObject {
 
     static TWastesBox* NewBin(TBench& bench, bool solutions) {
         auto* bin = new TWastesBox(&bench, solutions ? "WASTEBOX7" : "WASTEBOX2",
-                                   solutions ? SolutionsBinRules() : DissolvingBinRules());
+                                   solutions ? SolutionLabSetup().BinRules : MiscibilityLabSetup().BinRules);
         bin->SetBounds(300, 200, bin->Width(), bin->Height());
         return bin;
     }

@@ -27,9 +27,9 @@ double VolumeOf(int rows) {
     return static_cast<double>(rows * MillilitresPerRow);
 }
 
-TFrame Upright(std::uint8_t state, double total, double liquid = 0, double undissolved = 0) {
+TFrame Upright(int state, double total, double liquid = 0, double undissolved = 0) {
     TFrame f;
-    f.State = state;
+    f.State = TMatterState(state);
     f.Total = total;
     f.Liquid = liquid;
     f.Undissolved = undissolved;
@@ -37,9 +37,9 @@ TFrame Upright(std::uint8_t state, double total, double liquid = 0, double undis
     return f;
 }
 
-TFrame Lying(std::uint8_t mode, double total, double liquid, double undissolved, int streamFrame = 1) {
+TFrame Lying(int mode, double total, double liquid, double undissolved, int streamFrame = 1) {
     TFrame f = Upright(0, total, liquid, undissolved);
-    f.TransferMode = mode;
+    f.TransferMode = TTransferMode(mode);
     f.Working = true;
     f.StreamFrame = streamFrame;
     return f;
@@ -183,7 +183,7 @@ private slots:
         // The receiving beaker in mode 7 draws the same.
         TBitmap mixing(85, 96);
         TFrame frame = Upright(0, 110, 100, 10);
-        frame.TransferMode = 7;
+        frame.TransferMode = TTransferMode::Mixing;
         Draw(mixing, frame);
         QCOMPARE(mixing.Image(), bitmap.Image());
     }
@@ -200,7 +200,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, working);
         TFrame over = Upright(4, 250, 245, 5);
-        over.TransferMode = static_cast<std::uint8_t>(mode);
+        over.TransferMode = static_cast<TTransferMode>(mode);
         over.Working = working;
         TFrame fits = over;
         fits.Liquid = VolumeOf(73);
@@ -231,8 +231,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, state);
         QFETCH(bool, working);
-        TFrame frame = Upright(static_cast<std::uint8_t>(state), 100, 90, 10);
-        frame.TransferMode = static_cast<std::uint8_t>(mode);
+        TFrame frame = Upright(state, 100, 90, 10);
+        frame.TransferMode = static_cast<TTransferMode>(mode);
         frame.Working = working;
         TBitmap bitmap(110, 100);
         QVERIFY(!Draw(bitmap, frame));

@@ -84,7 +84,8 @@ public:
     TReagentContainer* Salt(int left, int top) { return Reagent(NewNaClBox, left, top); }
     TReagentContainer* Sugar(int left, int top) { return Reagent(NewSugarBox, left, top); }
     TWastesBox* Bin(int left, int top) {
-        return Place(new TWastesBox(&bench, QStringLiteral("WASTEBOX7"), SolutionsBinRules()), left, top);
+        return Place(new TWastesBox(&bench, QStringLiteral("WASTEBOX7"), SolutionLabSetup().BinRules), left,
+                     top);
     }
     template <class TItem> TItem* Place(TItem* item, int left, int top) {
         if (item) item->SetBounds(left, top, item->Width(), item->Height());

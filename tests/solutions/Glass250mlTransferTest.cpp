@@ -34,8 +34,8 @@ private slots:
         QVERIFY(beaker->PicturesLoaded());
         QCOMPARE(beaker->Width(), 85);
         QCOMPARE(beaker->Height(), 96);
-        QCOMPARE(beaker->Contents().Code(), 0);
-        QCOMPARE(beaker->TransferMode(), 0);
+        QCOMPARE(int(beaker->Contents().Code()), 0);
+        QCOMPARE(int(beaker->TransferMode()), 0);
         QVERIFY(!beaker->ShowHint());
         QVERIFY(b.messages.Shown.isEmpty());
     }
@@ -50,8 +50,8 @@ private slots:
 
         QCOMPARE(beaker->Partner(), bottle);
         QCOMPARE(bottle->PourTarget(), beaker);
-        QCOMPARE(beaker->Contents().Code(), 1);
-        QCOMPARE(beaker->TransferMode(), 2);
+        QCOMPARE(int(beaker->Contents().Code()), 1);
+        QCOMPARE(int(beaker->TransferMode()), 2);
         QCOMPARE(b.sound.Playing, QStringLiteral("pourliq.wav"));
         QCOMPARE(bottle->Working(), 1);
         QCOMPARE(bottle->Left(), beaker->Left() + 37);
@@ -78,7 +78,7 @@ private slots:
         b.Ticks(10);
         QCOMPARE(double(beaker->Contents().Total()), 100.0);
         QCOMPARE(double(bottle->Amount()), 150.0);
-        QCOMPARE(beaker->TransferMode(), 2);
+        QCOMPARE(int(beaker->TransferMode()), 2);
     }
 
     // A beaker filled to the brim ends the transfer itself on the tick that finds no room: the bottle
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(bottle->Left(), 40);
         QCOMPARE(b.clock.RunningTimers(), 0);
         QCOMPARE(LastSound(b.sound), QStringLiteral("stop"));
-        QCOMPARE(beaker->TransferMode(), 2);
+        QCOMPARE(int(beaker->TransferMode()), 2);
 
         TReagentContainer* another = b.Water(600, 20);
         TRodDouble rod(&b.bench);
@@ -203,9 +203,9 @@ private slots:
         QCOMPARE(source->Height(), 100);
         QCOMPARE(source->Left(), target->Left() + 37);
         QCOMPARE(source->Top(), target->Top() - 101);
-        QCOMPARE(source->TransferMode(), 8);
-        QCOMPARE(target->TransferMode(), 7);
-        QCOMPARE(target->Contents().Code(), 8);
+        QCOMPARE(int(source->TransferMode()), 8);
+        QCOMPARE(int(target->TransferMode()), 7);
+        QCOMPARE(int(target->Contents().Code()), 8);
         QCOMPARE(b.sound.Playing, QStringLiteral("pourliq.wav"));
 
         // Neither end of a running transfer can be dragged away, into the bin or anywhere.
@@ -226,8 +226,8 @@ private slots:
 
         b.Ticks(1); // the last of the liquid: the source is dry salt now
         QCOMPARE(double(source->Contents().Liquid()), 0.0);
-        QCOMPARE(source->Contents().Code(), 4);
-        QCOMPARE(source->TransferMode(), 4);
+        QCOMPARE(int(source->Contents().Code()), 4);
+        QCOMPARE(int(source->TransferMode()), 4);
         QCOMPARE(b.sound.Log.mid(b.sound.Log.size() - 2),
                  QStringList({QStringLiteral("play pourliq.wav"), QStringLiteral("play poursol.wav")}));
         QCOMPARE(target->Partner(), source);
@@ -241,13 +241,13 @@ private slots:
         QCOMPARE(source->Width(), 85);
         QCOMPARE(source->Left(), 520);
         QCOMPARE(source->Top(), 310);
-        QCOMPARE(source->TransferMode(), 0);
-        QCOMPARE(source->Contents().Code(), 0);
+        QCOMPARE(int(source->TransferMode()), 0);
+        QCOMPARE(int(source->Contents().Code()), 0);
         QCOMPARE(double(source->Contents().Total()), 0.0);
         QCOMPARE(double(source->Contents().Mass()), 100.0);
         QVERIFY(!source->ShowHint());
         QVERIFY(Near(target->Contents().Total(), 10 + 3 - 3.6L / 2.16L));
-        QCOMPARE(target->TransferMode(), 7);
+        QCOMPARE(int(target->TransferMode()), 7);
         QCOMPARE(b.clock.RunningTimers(), 0);
         QCOMPARE(b.sound.Playing, QString());
     }
@@ -263,7 +263,7 @@ private slots:
         b.Ticks(20); // 100 ml left: 30 rows, the surface at y 61
         b.LeftClick(target);
         QCOMPARE(source->Working(), 0);
-        QCOMPARE(source->TransferMode(), 0);
+        QCOMPARE(int(source->TransferMode()), 0);
         QCOMPARE(source->Left(), 500);
         QCOMPARE(SurfacePixel(source, 50, 61), clBlack);
         QCOMPARE(SurfacePixel(source, 50, 60), clWhite);
@@ -294,7 +294,7 @@ private slots:
 
         // Salt water takes no sugar and no ethanol.
         b.Pour(b.Salt(40, 400), other, 10);
-        QCOMPARE(other->Contents().Code(), 8);
+        QCOMPARE(int(other->Contents().Code()), 8);
         QVERIFY(!other->CanAccept(b.Sugar(40, 500)));
         QVERIFY(!other->CanAccept(b.Ethanol(200, 20)));
 
@@ -308,7 +308,7 @@ private slots:
         // Dropped anyway, a refused source stays where it was.
         b.Pour(b.Water(200, 20), beaker, 1);
         b.Pour(b.Salt(200, 400), beaker, 1);
-        QCOMPARE(beaker->Contents().Code(), 8);
+        QCOMPARE(int(beaker->Contents().Code()), 8);
         TReagentContainer* ethanol = b.Ethanol(400, 500);
         b.RightDrag(ethanol, beaker);
         QVERIFY(!beaker->Partner());
@@ -506,8 +506,8 @@ private slots:
         TGlass250ml* salt = b.Beaker(500, 400);
         b.Pour(b.Salt(40, 250), salt, 300);
         b.RightDrag(salt, water);
-        QCOMPARE(water->TransferMode(), 7);
-        QCOMPARE(salt->TransferMode(), 4);
+        QCOMPARE(int(water->TransferMode()), 7);
+        QCOMPARE(int(salt->TransferMode()), 4);
         QCOMPARE(b.sound.Playing, QStringLiteral("poursol.wav"));
     }
 

@@ -2,6 +2,8 @@
 // of the contents, the mode it gives a source beaker, and which pour step a tick runs.
 #include "ModelFixtures.h"
 
+#include "solutions/model/TransferModes.h"
+
 #include <QtTest>
 
 #include <vector>
@@ -11,11 +13,11 @@ namespace {
 struct TComponentSource {
     unsigned component;
     TSourceKind kind;
-    std::uint8_t code;
+    TMatterCode code;
 };
 
 // A beaker holding the composition with the given code, built by drops as a pupil would.
-void MakeComposition(TBeakerContents& beaker, std::uint8_t code) {
+void MakeComposition(TBeakerContents& beaker, TMatterCode code) {
     static const TComponentSource parts[] = {
         {Component::Water, TSourceKind::Bottle, BeakerCode::Water},
         {Component::Ethanol, TSourceKind::Bottle, BeakerCode::Ethanol},
@@ -29,11 +31,11 @@ void MakeComposition(TBeakerContents& beaker, std::uint8_t code) {
     }
 }
 
-const std::vector<std::uint8_t> AllCodes{1, 2, 4, 5, 8, 9, 12, 13, 14};
-const std::vector<std::uint8_t> CylinderCodes{1, 2, 8, 12, 13};
+const std::vector<int> AllCodes{1, 2, 4, 5, 8, 9, 12, 13, 14};
+const std::vector<int> CylinderCodes{1, 2, 8, 12, 13};
 
-bool Contains(const std::vector<std::uint8_t>& codes, std::uint8_t code) {
-    for (std::uint8_t c : codes)
+bool Contains(const std::vector<int>& codes, int code) {
+    for (int c : codes)
         if (c == code) return true;
     return false;
 }
@@ -54,9 +56,9 @@ private slots:
         QTest::addColumn<bool>("accepted");
 
         struct TRow {
-            std::uint8_t beaker;
+            int beaker;
             bool water, ethanol, salt, sugar;
-            std::vector<std::uint8_t> beakers, cylinders;
+            std::vector<int> beakers, cylinders;
         };
         const TRow table[] = {
             {1, true, true, true, true, {1, 2, 4, 5, 8, 12, 13}, {1, 2, 8, 12, 13}},
@@ -75,12 +77,12 @@ private slots:
             QTest::addRow("beaker %d, ethanol bottle", b) << b << 2 << r.ethanol;
             QTest::addRow("beaker %d, salt box", b) << b << 4 << r.salt;
             QTest::addRow("beaker %d, sugar box", b) << b << 5 << r.sugar;
-            for (std::uint8_t s : AllCodes)
+            for (int s : AllCodes)
                 QTest::addRow("beaker %d, beaker %d", b, s) << b << int(s) << Contains(r.beakers, s);
-            for (std::uint8_t s : CylinderCodes)
+            for (int s : CylinderCodes)
                 QTest::addRow("beaker %d, cylinder %d", b, s) << b << int(s) << Contains(r.cylinders, s);
         }
-        for (std::uint8_t s : AllCodes)
+        for (int s : AllCodes)
             QTest::addRow("empty beaker, source %d", s) << 0 << int(s) << true;
     }
     void contentsTest() {
@@ -88,9 +90,9 @@ private slots:
         QFETCH(int, sourceCode);
         QFETCH(bool, accepted);
         TBeakerContents beaker;
-        MakeComposition(beaker, std::uint8_t(beakerCode));
+        MakeComposition(beaker, TMatterCode(beakerCode));
         QCOMPARE(int(beaker.Code()), beakerCode);
-        QCOMPARE(beaker.CanAccept(std::uint8_t(sourceCode)), accepted);
+        QCOMPARE(beaker.CanAccept(TMatterCode(sourceCode)), accepted);
     }
 
     void addMaterial_data() {
@@ -135,11 +137,11 @@ private slots:
         QFETCH(TSourceKind, kind);
         QFETCH(int, sourceCode);
         TBeakerContents beaker;
-        MakeComposition(beaker, std::uint8_t(heldCode));
+        MakeComposition(beaker, TMatterCode(heldCode));
         std::string reported;
         beaker.OnHintText = [&](const std::string& text) { reported = text; };
 
-        const TDropOutcome outcome = beaker.AddMaterial(kind, std::uint8_t(sourceCode));
+        const TDropOutcome outcome = beaker.AddMaterial(kind, TMatterCode(sourceCode));
 
         QVERIFY(outcome.Accepted);
         QTEST(int(beaker.Code()), "code");
@@ -196,7 +198,7 @@ private slots:
     void sourceBeakerMode() {
         QFETCH(int, sourceCode);
         QFETCH(int, targetCode);
-        QTEST(int(SourceBeakerMode(std::uint8_t(sourceCode), std::uint8_t(targetCode))), "mode");
+        QTEST(int(SourceBeakerMode(TMatterCode(sourceCode), TMatterCode(targetCode))), "mode");
     }
 
     void pourVariant_data() {
@@ -210,12 +212,12 @@ private slots:
         QTest::addRow("1, box") << 1 << K::Box << 0 << 0 << V::Box;
         QTest::addRow("1, beaker") << 1 << K::Beaker << 0 << 5 << V::SolidFromBeaker;
         QTest::addRow("2, bottle") << 2 << K::Bottle << 0 << 0 << V::Bottle;
-        QTest::addRow("2, beaker") << 2 << K::Beaker << 5 << 0 << V::LiquidFromBeaker;
-        QTest::addRow("2, cylinder") << 2 << K::Cylinder << 0 << 0 << V::LiquidFromCylinder;
+        QTest::addRow("2, beaker") << 2 << K::Beaker << 5 << 0 << V::LiquidFromVessel;
+        QTest::addRow("2, cylinder") << 2 << K::Cylinder << 0 << 0 << V::LiquidFromVessel;
         QTest::addRow("7, bottle") << 7 << K::Bottle << 0 << 0 << V::Bottle;
         QTest::addRow("7, box") << 7 << K::Box << 0 << 0 << V::Box;
-        QTest::addRow("7, cylinder") << 7 << K::Cylinder << 0 << 0 << V::LiquidFromCylinder;
-        QTest::addRow("7, beaker with liquid") << 7 << K::Beaker << 5 << 5 << V::LiquidFromBeaker;
+        QTest::addRow("7, cylinder") << 7 << K::Cylinder << 0 << 0 << V::LiquidFromVessel;
+        QTest::addRow("7, beaker with liquid") << 7 << K::Beaker << 5 << 5 << V::LiquidFromVessel;
         QTest::addRow("7, beaker with dry solid") << 7 << K::Beaker << 0 << 5 << V::SolidFromBeaker;
         QTest::addRow("7, beaker with nothing") << 7 << K::Beaker << 0 << 0 << V::None;
         for (int m : {0, 4, 5, 8})
@@ -229,7 +231,8 @@ private slots:
         TBeakerContents source;
         source.SetLiquid(partnerLiquid);
         source.SetUndissolved(partnerUndissolved);
-        QTEST(ChoosePourVariant(std::uint8_t(mode), partner, &source), "variant");
+        QTEST(ChoosePourVariant(TTransferMode(mode), partner, source.Liquid(), source.Undissolved()),
+              "variant");
     }
 };
 

@@ -1,13 +1,13 @@
 // Stand-ins for the beaker's partners, ready-made contents, the invariant check and a driver that runs
-// ticks the way the beaker item does.
+// the beaker's own tick.
 #pragma once
 
-#include "solutions/model/AmountSource.h"
+#include "core/AmountSource.h"
+#include "core/VesselSource.h"
 #include "solutions/model/BeakerConstants.h"
 #include "solutions/model/BeakerContents.h"
+#include "solutions/model/BeakerTransfer.h"
 #include "solutions/model/Composition.h"
-#include "solutions/model/CylinderSource.h"
-#include "solutions/model/TransferModes.h"
 
 #include <QString>
 #include <QtTest>
@@ -17,13 +17,13 @@
 // A bottle or a box.
 class TFakeSource : public TAmountSource {
 public:
-    TFakeSource(std::uint8_t code, long double amount) : FCode(code), FAmount(amount) {}
+    TFakeSource(TMatterCode code, long double amount) : FCode(code), FAmount(amount) {}
     long double Amount() const override { return FAmount; }
     void SetAmount(long double value) override { FAmount = value; }
-    std::uint8_t Code() const override { return FCode; }
+    TMatterCode Code() const override { return FCode; }
 
 private:
-    std::uint8_t FCode;
+    TMatterCode FCode;
     long double FAmount;
 };
 
@@ -42,20 +42,21 @@ inline TFakeSource SugarBox(long double amount = 60) {
 
 // A 100 ml cylinder as the beaker sees it; its density follows (Mass - 100) / Liquid as the real one's
 // does for mixtures.
-class TFakeCylinder : public TCylinderSource {
+class TFakeCylinder : public TVesselSource {
 public:
     long double total = 0, liquid = 0, ethanol = 0, solid = 0, mass = 100, density = 0;
-    std::uint8_t code = 0;
+    TMatterCode code = TMatterCode::Empty;
     int totalRedraws = 0;
     bool emptied = false;
 
     long double Total() const override { return total; }
     long double Liquid() const override { return liquid; }
+    long double Undissolved() const override { return 0; }
     long double Ethanol() const override { return ethanol; }
     long double Solid() const override { return solid; }
     long double Mass() const override { return mass; }
     long double Density() const override { return density; }
-    std::uint8_t Code() const override { return code; }
+    TMatterCode Code() const override { return code; }
     void SetTotal(long double v) override {
         if (v != total) ++totalRedraws;
         total = v;
@@ -64,14 +65,16 @@ public:
         liquid = v;
         density = liquid > 0 ? (mass - 100) / liquid : 0;
     }
+    void SetUndissolved(long double) override {}
     void SetMass(long double v) override { mass = v; }
     void SetEthanol(long double v) override { ethanol = v; }
     void SetSolid(long double v) override { solid = v; }
     void BecomeEmpty() override {
         total = liquid = ethanol = solid = 0;
-        code = 0;
+        code = TMatterCode::Empty;
         emptied = true;
     }
+    void BecomeDrySolid() override {}
 };
 
 // A beaker holding only water, set up directly so that its volume is exactly the one asked for.
@@ -112,39 +115,34 @@ inline QString InvariantBreach(const TBeakerContents& c) {
         QVERIFY2(breach.isEmpty(), qPrintable(breach));                                                      \
     } while (0)
 
-// A transfer into a beaker as the beaker item runs it: the drop, then ticks until the transfer ends.
+// A transfer into a beaker as the beaker item runs it: the drop, then the beaker's own tick until the
+// transfer ends.
 struct TTransfer {
     TBeakerContents& target;
-    TSourceKind kind;
-    TAmountSource* amountSource = nullptr;
-    TBeakerContents* beakerSource = nullptr;
-    TCylinderSource* cylinderSource = nullptr;
-    std::uint8_t mode = 0;
-    std::uint8_t sourceMode = 0;
+    TPourPartner partner;
+    TTransferMode mode = TTransferMode::Idle;
+    TTransferMode sourceMode = TTransferMode::Idle;
     bool running = false;
     bool lastPortionDissolved = false;
 
     static TTransfer From(TBeakerContents& target, TAmountSource& source, TSourceKind kind) {
-        TTransfer t{target, kind};
-        t.amountSource = &source;
+        TTransfer t{target, {kind, &source, nullptr}};
         t.Drop(source.Code());
         return t;
     }
     static TTransfer From(TBeakerContents& target, TBeakerContents& source) {
-        TTransfer t{target, TSourceKind::Beaker};
-        t.beakerSource = &source;
+        TTransfer t{target, {TSourceKind::Beaker, nullptr, &source}};
         t.Drop(source.Code());
         return t;
     }
-    static TTransfer From(TBeakerContents& target, TCylinderSource& source) {
-        TTransfer t{target, TSourceKind::Cylinder};
-        t.cylinderSource = &source;
+    static TTransfer From(TBeakerContents& target, TFakeCylinder& source) {
+        TTransfer t{target, {TSourceKind::Cylinder, nullptr, &source}};
         t.Drop(source.Code());
         return t;
     }
 
-    void Drop(std::uint8_t code) {
-        const TDropOutcome outcome = target.AddMaterial(kind, code);
+    void Drop(TMatterCode code) {
+        const TDropOutcome outcome = target.AddMaterial(partner.Kind, code);
         running = outcome.Accepted;
         mode = outcome.TransferMode;
         sourceMode = outcome.SourceTransferMode;
@@ -153,31 +151,10 @@ struct TTransfer {
     // One timer tick; the timer has stopped once the transfer ended, so a later call does nothing.
     void Tick() {
         if (!running) return;
-        TPourResult result = TPourResult::GoesOn;
-        switch (ChoosePourVariant(mode, kind, beakerSource)) {
-        case TPourVariant::Bottle:
-            result = target.PourFromBottle(*amountSource);
-            break;
-        case TPourVariant::Box:
-            result = target.PourFromBox(*amountSource);
-            break;
-        case TPourVariant::LiquidFromBeaker:
-            result = target.PourLiquidFrom(*beakerSource);
-            break;
-        case TPourVariant::SolidFromBeaker:
-            result = target.PourSolidFrom(*beakerSource);
-            break;
-        case TPourVariant::LiquidFromCylinder:
-            result = target.PourLiquidFrom(*cylinderSource);
-            break;
-        case TPourVariant::None:
-            break;
-        }
-        if (result == TPourResult::Ended) running = false;
-        if (result == TPourResult::SourceTurnedDrySolid) {
-            mode = BeakerMode::Mixing;
-            sourceMode = BeakerMode::SolidOut;
-        }
-        if (mode == BeakerMode::Mixing) lastPortionDissolved = target.DissolveStep();
+        const TBeakerTick tick = BeakerTick(target, mode, &partner);
+        mode = tick.Mode;
+        if (tick.SourceTurnedSolid) sourceMode = TTransferMode::SolidOut;
+        if (tick.Ended) running = false;
+        if (tick.Mode == TTransferMode::Mixing) lastPortionDissolved = tick.DissolvingDone;
     }
 };

@@ -242,8 +242,8 @@ private slots:
         QFETCH(int, secondCode);
         TBeakerContents beaker;
         const auto pourFrom = [&](int code) {
-            const bool liquid = code == BeakerCode::Ethanol;
-            TFakeSource source(std::uint8_t(code), liquid ? 250 : 60);
+            const bool liquid = TMatterCode(code) == BeakerCode::Ethanol;
+            TFakeSource source(TMatterCode(code), liquid ? 250 : 60);
             TTransfer pour = TTransfer::From(beaker, source, liquid ? TSourceKind::Bottle : TSourceKind::Box);
             for (int tick = 0; tick < 20; ++tick) {
                 pour.Tick();

@@ -71,14 +71,14 @@ private slots:
             pour.Tick();
             CHECK_INVARIANTS(target);
             CHECK_INVARIANTS(source);
-            QCOMPARE(pour.sourceMode, BeakerMode::MixtureOut);
+            QCOMPARE(pour.sourceMode, TTransferMode::MixtureOut);
         }
         COMPARE_NEAR(target.Concentration(), 36.0L, 1e-12L);
 
         // The last half millilitre of liquid: the source is left as dry salt and the transfer goes on.
         pour.Tick();
         QVERIFY(pour.running);
-        QCOMPARE(pour.sourceMode, BeakerMode::SolidOut);
+        QCOMPARE(pour.sourceMode, TTransferMode::SolidOut);
         QCOMPARE(int(pour.mode), 7);
         QCOMPARE(int(source.Code()), 4);
         QCOMPARE(int(source.Material().State), 3);
