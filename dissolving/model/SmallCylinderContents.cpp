@@ -1,0 +1,75 @@
+// The 10 ml cylinder's contents arithmetic: the volume setter, the drop and the filling tick.
+#include "SmallCylinderContents.h"
+
+#include "core/PourCase.h"
+
+#include <array>
+#include <optional>
+
+using namespace SmallCylinder;
+
+namespace {
+
+struct TLiquidName {
+    TMatterCode Code;
+    const char* Hint;
+};
+
+// The hint names the liquid shortly, not by the bottle's full caption.
+constexpr std::array<TLiquidName, 2> LiquidNames = {{
+    {TMatterCode::Water, "Νερό"},
+    {TMatterCode::Ethanol, "Αιθανόλη"},
+}};
+
+std::optional<long double> StepFrom(TSourceKind kind) {
+    switch (kind) {
+    case TSourceKind::Bottle:
+        return BottleStep;
+    case TSourceKind::SmallCylinder:
+        return CylinderStep;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TSmallCylinderContents::SetVolume(long double value) {
+    if (value != FVolume) {
+        FVolume = value;
+        if (OnRedraw) OnRedraw();
+    }
+    FHintShown = FVolume > 0;
+    if (OnShowHint) OnShowHint(FHintShown);
+}
+
+bool TSmallCylinderContents::CanAccept(TMatterCode sourceCode) const {
+    if (FVolume >= Capacity) return false;
+    return FVolume <= 0 || sourceCode == FMaterial.Code;
+}
+
+TTransferMode TSmallCylinderContents::TakeFrom(TSourceKind kind, const TMatterial& sourceMaterial) {
+    const std::optional<long double> step = StepFrom(kind);
+    if (!step) return FTransferMode;
+    FStep = *step;
+    FMaterial = sourceMaterial;
+    for (const TLiquidName& name : LiquidNames)
+        if (name.Code == FMaterial.Code) FHint = name.Hint;
+    if (OnHintText) OnHintText(FHint);
+    // The tooltip is on from the drop, before the first drop of liquid has arrived.
+    FHintShown = true;
+    if (OnShowHint) OnShowHint(true);
+    if (FMaterial.State == TMatterState::Liquid) FTransferMode = TTransferMode::LiquidIn;
+    return FTransferMode;
+}
+
+TFillTick TSmallCylinderContents::FillTick(TAmountSource& source) {
+    if (FTransferMode != TTransferMode::LiquidIn || FStep <= 0) return TFillTick::Idle;
+    const long double left = source.Amount();
+    const TPourMove move = DecidePour(FVolume, Capacity, FStep, left, TFullStep::AtLeastAStep);
+    // The end values are set outright, so that a full cylinder holds exactly 10 ml and an emptied source
+    // exactly nothing, whatever the rounding of the sums.
+    source.SetAmount(move.Case == TPourCase::SourceRunsShort ? 0 : left - move.Volume);
+    SetVolume(move.Case == TPourCase::VesselFills ? Capacity : FVolume + move.Volume);
+    return move.Ends() ? TFillTick::Ended : TFillTick::GoesOn;
+}
