@@ -1,6 +1,8 @@
 // The dissolving lab's title, sizes, waste bin and materials menu.
 #include "MiscibilityForm.h"
 
+#include "Cylinder10ml.h"
+
 #include "bench/Reagents.h"
 
 namespace {
@@ -28,7 +30,8 @@ TLabSetup MiscibilityLabSetup() {
     setup.BinRules = BinRules();
     setup.Menu = {
         {QStringLiteral("CMTube"), QStringLiteral("Δοκιμαστικός σωλήνας"), {}},
-        {QStringLiteral("CMCylinder10ml"), QStringLiteral("Ογκομετρικός κύλινδρος 10ml"), {}},
+        {QStringLiteral("CMCylinder10ml"), QStringLiteral("Ογκομετρικός κύλινδρος 10ml"),
+         [](TBench* bench) -> TBenchItem* { return new TCylinder10ml(bench); }},
         {QStringLiteral("CMRod"), QStringLiteral("Ράβδος ανάδευσης"), {}, true},
         {QStringLiteral("CMWater"), QStringLiteral("Νερό"), NewWaterBottle},
         {QStringLiteral("CMEthanol"), QStringLiteral("Αιθανόλη (οινόπνευμα)"), NewEthanolBottle},
