@@ -2,6 +2,7 @@
 #include "bench/LabNaming.h"
 #include "bench/ReagentContainer.h"
 #include "bench/Reagents.h"
+#include "dissolving/Cylinder10ml.h"
 #include "platform/BenchView.h"
 #include "solutions/Glass250ml.h"
 #include "tests/support/BenchFixture.h"
@@ -56,6 +57,27 @@ private slots:
         QBENCHMARK {
             beaker.Redraw();
         }
+    }
+
+    // 5 ml of ethanol from one 10 ml cylinder into another: 21 ticks, each a step, the tilted source's
+    // fan of rows with its stream and the target's column redrawn.
+    void cylinderToCylinderFiveMillilitres() {
+        SetCurrentLab(TLab::Dissolving);
+        QBENCHMARK {
+            TBenchFixture fixture;
+            auto* source = new TCylinder10ml(&fixture.bench);
+            source->SetBounds(100, 200, source->Width(), source->Height());
+            auto* target = new TCylinder10ml(&fixture.bench);
+            target->SetBounds(300, 200, target->Width(), target->Height());
+            TBenchItem* bottle = NewEthanolBottle(&fixture.bench);
+            bottle->SetBounds(500, 10, bottle->Width(), bottle->Height());
+            fixture.RightDrag(bottle, source);
+            fixture.Ticks(10);
+            fixture.LeftClick(source);
+            fixture.RightDrag(source, target);
+            fixture.Ticks(21);
+        }
+        SetCurrentLab(TLab::Solutions);
     }
 
     // A bench crowded with 200 bottles painted whole, as after a scroll or an expose.
