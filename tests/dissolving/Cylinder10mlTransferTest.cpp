@@ -7,6 +7,7 @@
 #include "dissolving/Cylinder10ml.h"
 #include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
+#include "platform/Pictures.h"
 #include "tests/support/BenchFixture.h"
 
 #include <QtTest>
@@ -268,6 +269,25 @@ private slots:
         b.LeftClick(cylinder);
         QCOMPARE(bottle->Working(), 0);
         QCOMPARE(b.sound.Playing, QString());
+    }
+
+    // Without its tilted picture a source cylinder says so and pours as a 64 by 64 box; back upright it
+    // has its picture again.
+    void tiltedPictureMissing() {
+        TCylinderBench b;
+        TCylinder10ml* source = b.Holding(&TCylinderBench::Water, 4, 100, 300);
+        TCylinder10ml* target = b.Cylinder(400, 300);
+        Pictures::SetHidden({QStringLiteral("cylinder10ml_down")});
+        b.RightDrag(source, target);
+        Pictures::SetHidden({});
+        QCOMPARE(b.messages.Shown, QStringList({QStringLiteral("Cylinder10ml image not loaded")}));
+        QCOMPARE(source->Width(), 64);
+        QCOMPARE(source->Height(), 64);
+        b.Ticks(9);
+        QCOMPARE(target->Contents().Volume(), 2.0L);
+        QCOMPARE(source->Working(), 0);
+        QVERIFY(source->PicturesLoaded());
+        QCOMPARE(source->Height(), 105);
     }
 
     // A cylinder being filled cannot be dragged anywhere, the bin included; a free one goes into the bin.
