@@ -6,7 +6,7 @@ TWastesBox::TWastesBox(TBench* owner, const QString& pictureName, TBinRules rule
       FPictures(*this, {pictureName, QString(), QStringLiteral("WasteBox image not loaded"), false, true}),
       FRules(std::move(rules)) {
     FPictures.Load(false);
-    SetHint(QStringLiteral("Κάδος απορριμάτων"));
+    SetHint(QStringLiteral("Κάδος απορριμμάτων"));
     SetShowHint(true);
 }
 

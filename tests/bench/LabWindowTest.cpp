@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(form->BenchView()->geometry().left(), strip);
         QCOMPARE(form->BenchView()->width(), form->width() - strip);
         ExpectBinInBottomRight(form->Bench());
-        QCOMPARE(form->Bench()->Controls().front()->Hint(), QStringLiteral("Κάδος απορριμάτων"));
+        QCOMPARE(form->Bench()->Controls().front()->Hint(), QStringLiteral("Κάδος απορριμμάτων"));
         QVERIFY(messages.Shown.isEmpty());
         QCOMPARE(form->MaterialsMenuPosition(), form->mapToGlobal(QPoint(strip + 2, 39)));
     }
