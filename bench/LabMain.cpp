@@ -1,19 +1,53 @@
-// Program start shared by both labs.
+// Program start shared by both labs: the command line, the application object and title, the window.
 #include "LabMain.h"
 
 #include "ChildForm.h"
+#include "LabOptions.h"
 
-#include <QApplication>
+#include "platform/Application.h"
 
+#include <cstdio>
 #include <memory>
 
+namespace {
+
+void Print(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
 int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& createForm) {
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = ProgramName(lab);
+    // Answered before any display is opened, so they work on a bare terminal too.
+    const TLabOptions options = ParseLabOptions(arguments);
+    switch (options.Action) {
+    case TLabOptions::TAction::Help:
+        Print(stdout, LabHelp(program));
+        return 0;
+    case TLabOptions::TAction::Version:
+        Print(stdout, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(LABS_VERSION)));
+        return 0;
+    case TLabOptions::TAction::Usage:
+        Print(stderr, QStringLiteral("%1: %2\n").arg(program, options.Problem) + LabUsage(program));
+        return 2;
+    case TLabOptions::TAction::Run:
+        break;
+    }
+
+    const std::unique_ptr<QApplication> app = OpenApplication(
+        argc, argv,
+        QStringLiteral(
+            "%1: δεν βρέθηκε οθόνη για να ανοίξει το παράθυρο (δείτε το DISPLAY ή το WAYLAND_DISPLAY).")
+            .arg(program));
     SetCurrentLab(lab);
     std::unique_ptr<TChildForm> form(createForm());
     // The application title is what the taskbar shows; it equals the window caption.
     QApplication::setApplicationName(form->Setup().Title);
     QApplication::setApplicationDisplayName(form->Setup().Title);
     form->show();
-    return app.exec();
+    return app->exec();
 }

@@ -16,3 +16,7 @@ TLab CurrentLab() {
 QString ItemPictureName(const QString& baseName) {
     return currentLab == TLab::Solutions ? baseName + QLatin1Char('7') : baseName;
 }
+
+QString ProgramName(TLab lab) {
+    return lab == TLab::Solutions ? QStringLiteral("Solution") : QStringLiteral("Miscibil");
+}

@@ -10,5 +10,8 @@ enum class TLab { Solutions, Dissolving };
 void SetCurrentLab(TLab lab);
 TLab CurrentLab();
 
+// The program's file name: "Solution" or "Miscibil".
+QString ProgramName(TLab lab);
+
 // "WaterBottle_Up" gives "WaterBottle_Up7" in the solutions lab and "WaterBottle_Up" in the dissolving lab.
 QString ItemPictureName(const QString& baseName);

@@ -1,0 +1,95 @@
+// Reading the labs' command line: our few options, Qt's own let through, everything else refused.
+#include "LabOptions.h"
+
+#include <QSet>
+
+namespace {
+
+// Qt's application options that take a value, and those that take none, without their dashes.
+const QSet<QString>& QtOptionsWithValue() {
+    static const QSet<QString> options{"platform",        "platformpluginpath",
+                                       "platformtheme",   "plugin",
+                                       "qwindowgeometry", "qwindowicon",
+                                       "qwindowtitle",    "display",
+                                       "geometry",        "name",
+                                       "title",           "style",
+                                       "stylesheet",      "session",
+                                       "qmljsdebugger"};
+    return options;
+}
+
+const QSet<QString>& QtFlags() {
+    static const QSet<QString> options{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    return options;
+}
+
+TLabOptions Refused(const QString& problem) {
+    TLabOptions options;
+    options.Action = TLabOptions::TAction::Usage;
+    options.Problem = problem;
+    return options;
+}
+
+} // namespace
+
+TLabOptions ParseLabOptions(const QStringList& arguments) {
+    TLabOptions options;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            return Refused(QStringLiteral("περιττό όρισμα «%1»").arg(argument));
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        QString value;
+        const bool inlineValue = name.contains(QLatin1Char('='));
+        if (inlineValue) {
+            value = name.section(QLatin1Char('='), 1);
+            name = name.section(QLatin1Char('='), 0, 0);
+        }
+        // Asked for help or the version, the rest of the line does not matter.
+        if (name == QLatin1String("help") || name == QLatin1String("h") || name == QLatin1String("?")) {
+            options.Action = TLabOptions::TAction::Help;
+            return options;
+        }
+        if (name == QLatin1String("version") || name == QLatin1String("v")) {
+            options.Action = TLabOptions::TAction::Version;
+            return options;
+        }
+        const bool takesValue = name == QLatin1String("zoom") || QtOptionsWithValue().contains(name);
+        if (!takesValue) {
+            if (QtFlags().contains(name) && !inlineValue) continue;
+            return Refused(QStringLiteral("άγνωστη επιλογή «%1»").arg(argument));
+        }
+        if (!inlineValue) {
+            if (i + 1 >= arguments.size())
+                return Refused(QStringLiteral("η επιλογή «%1» θέλει τιμή").arg(argument));
+            value = arguments[++i];
+        }
+        if (name != QLatin1String("zoom")) continue;
+        bool number = false;
+        const int zoom = value.toInt(&number);
+        if (!number || zoom < MinZoom || zoom > MaxZoom)
+            return Refused(QStringLiteral("η μεγέθυνση «%1» δεν είναι ακέραιος από %2 έως %3")
+                               .arg(value)
+                               .arg(MinZoom)
+                               .arg(MaxZoom));
+        options.Zoom = zoom;
+    }
+    return options;
+}
+
+QString LabUsage(const QString& program) {
+    return QStringLiteral("Χρήση: %1 [--zoom N] [--help] [--version]\n").arg(program);
+}
+
+QString LabHelp(const QString& program) {
+    return LabUsage(program) +
+           QStringLiteral("Εικονικός εργαστηριακός πάγκος για το μάθημα της χημείας.\n"
+                          "\n"
+                          "  --zoom N     το παράθυρο N φορές μεγαλύτερο (%1 έως %2), για τον προβολέα\n"
+                          "  --help       αυτή η βοήθεια\n"
+                          "  --version    η έκδοση του προγράμματος\n"
+                          "\n"
+                          "Στο παράθυρο: Ctrl+συν μεγεθύνει, Ctrl+πλην σμικρύνει, Ctrl+0 επαναφέρει.\n")
+               .arg(MinZoom)
+               .arg(MaxZoom);
+}

@@ -1,0 +1,49 @@
+// The application object opened with a guard on Qt's fatal message that no platform plugin could start.
+#include "Application.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct THeldMessage {
+    QtMsgType Type;
+    QByteArray File, Function, Category;
+    int Line;
+    QString Text;
+};
+
+std::vector<THeldMessage> held;
+QByteArray noDisplaySentence;
+
+// While the display opens, Qt's warnings ("could not connect to display") are kept; the fatal message
+// that follows when no plugin can start is answered with our sentence.
+void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(noDisplaySentence.constData(), stderr);
+        std::fflush(stderr);
+        // Quick: the half-built application object cannot be torn down, and there is nothing to save.
+        std::_Exit(1);
+    }
+    held.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, const QString& noDisplay) {
+    noDisplaySentence = noDisplay.toLocal8Bit() + '\n';
+    const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpening);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const THeldMessage& m : held) {
+        const QMessageLogContext context(m.File.isEmpty() ? nullptr : m.File.constData(), m.Line,
+                                         m.Function.isEmpty() ? nullptr : m.Function.constData(),
+                                         m.Category.isEmpty() ? nullptr : m.Category.constData());
+        previous(m.Type, context, m.Text);
+    }
+    held.clear();
+    return app;
+}
