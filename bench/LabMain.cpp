@@ -5,6 +5,7 @@
 #include "LabOptions.h"
 
 #include "platform/Application.h"
+#include "platform/Sound.h"
 
 #include <cstdio>
 #include <memory>
@@ -43,6 +44,16 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
         QStringLiteral(
             "%1: δεν βρέθηκε οθόνη για να ανοίξει το παράθυρο (δείτε το DISPLAY ή το WAYLAND_DISPLAY).")
             .arg(program));
+    // For checking an installation: where the two sounds and the sound channel are found, then quit.
+    if (qEnvironmentVariableIsSet("LABS_SOUND_REPORT")) {
+        const QString module = SoundChannelModule();
+        for (const char* name : {"pourliq.wav", "poursol.wav"}) {
+            const QString path = FindSoundFile(QString::fromLatin1(name));
+            Print(stdout, QStringLiteral("%1: %2\n").arg(QLatin1String(name), path.isEmpty() ? "-" : path));
+        }
+        Print(stdout, QStringLiteral("channel: %1\n").arg(module.isEmpty() ? QStringLiteral("-") : module));
+        return 0;
+    }
     SetCurrentLab(lab);
     std::unique_ptr<TChildForm> form(createForm());
     // The application title is what the taskbar shows; it equals the window caption.

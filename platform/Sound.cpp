@@ -1,16 +1,61 @@
-// The looping sound channel over Qt Multimedia, the file search and the recorder for tests.
+// The looping sound channel loaded when first needed, the file search and the recorder for tests.
 #include "Sound.h"
+
+#include "platform/soundchannel/SoundChannel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace {
 
-class TEffectSound : public TSoundService {
+// The folders the channel module may be in: beside the executable (the build tree, a copied program),
+// then where it is installed, found from the executable's place and then at the configured place.
+QStringList ChannelFolders() {
+    QStringList folders;
+    if (QCoreApplication::instance()) {
+        const QString here = QCoreApplication::applicationDirPath();
+        folders << here << QDir::cleanPath(here + QLatin1Char('/') + QStringLiteral(LABS_BIN_TO_MODULE_DIR));
+    }
+    folders << QStringLiteral(LABS_MODULE_DIR);
+    folders.removeDuplicates();
+    return folders;
+}
+
+class TLoadedChannel {
+public:
+    // The module's own channel, or none; tried once.
+    TSoundService* Get() {
+        if (FTried) return FChannel;
+        FTried = true;
+        for (const QString& folder : ChannelFolders()) {
+            // Never unloaded: the audio libraries keep threads and caches until the program ends.
+            QLibrary library(QDir(folder).filePath(QStringLiteral(LABS_SOUND_CHANNEL_NAME)));
+            if (!library.load()) continue;
+            const auto open = reinterpret_cast<TOpenSoundChannel>(library.resolve(SoundChannelEntry));
+            if (!open) continue;
+            FChannel = open();
+            FPath = library.fileName();
+            break;
+        }
+        return FChannel;
+    }
+    TSoundService* Loaded() const { return FChannel; }
+    QString Path() const { return FPath; }
+
+private:
+    bool FTried = false;
+    TSoundService* FChannel = nullptr;
+    QString FPath;
+};
+
+TLoadedChannel& Channel() {
+    static TLoadedChannel channel;
+    return channel;
+}
+
+class TLazySound : public TSoundService {
 public:
     void PlayLooping(const QString& fileName) override {
         const QString path = FindSoundFile(fileName);
@@ -18,25 +63,12 @@ public:
             Stop();
             return;
         }
-        // Made only when there is something to play, so a silent program never opens the audio device.
-        if (!FEffect) {
-            FEffect = new QSoundEffect(QCoreApplication::instance());
-            FEffect->setLoopCount(QSoundEffect::Infinite);
-        }
-        const QUrl source = QUrl::fromLocalFile(path);
-        if (FEffect->source() != source) {
-            FEffect->stop();
-            FEffect->setSource(source);
-        }
-        FEffect->play();
+        if (TSoundService* channel = Channel().Get()) channel->PlayLooping(path);
     }
+    // Nothing can play before the channel is loaded, so stopping never loads it.
     void Stop() override {
-        if (FEffect) FEffect->stop();
+        if (TSoundService* channel = Channel().Loaded()) channel->Stop();
     }
-
-private:
-    // Parented to the application, which may be gone before this service is.
-    QPointer<QSoundEffect> FEffect;
 };
 
 TSoundService*& Current() {
@@ -47,8 +79,8 @@ TSoundService*& Current() {
 } // namespace
 
 TSoundService& Sound() {
-    static TEffectSound effect;
-    return Current() ? *Current() : effect;
+    static TLazySound lazy;
+    return Current() ? *Current() : lazy;
 }
 
 void SetSoundService(TSoundService* service) {
@@ -62,15 +94,34 @@ void PlaySound(const char* fileName) {
         Sound().Stop();
 }
 
-QString FindSoundFile(const QString& fileName) {
-    if (fileName.isEmpty()) return QString();
+QStringList SoundFolders() {
     QStringList folders{QDir::currentPath()};
-    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance()) {
+        const QString here = QCoreApplication::applicationDirPath();
+        folders << here << QDir::cleanPath(here + QLatin1Char('/') + QStringLiteral(LABS_BIN_TO_SOUND_DIR));
+    }
+    folders << QStringLiteral(LABS_SOUND_DIR) << QStringLiteral(":/sounds");
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString FindSoundFile(const QString& fileName, const QStringList& folders) {
+    if (fileName.isEmpty()) return QString();
     for (const QString& folder : folders) {
         const QFileInfo file(QDir(folder), fileName);
-        if (file.isFile()) return file.absoluteFilePath();
+        if (file.isFile())
+            return folder.startsWith(QLatin1Char(':')) ? file.filePath() : file.absoluteFilePath();
     }
     return QString();
+}
+
+QString FindSoundFile(const QString& fileName) {
+    return FindSoundFile(fileName, SoundFolders());
+}
+
+QString SoundChannelModule() {
+    Channel().Get();
+    return Channel().Path();
 }
 
 void TSoundRecorder::PlayLooping(const QString& fileName) {

@@ -96,22 +96,58 @@ private slots:
         QCOMPARE(timer->Interval(), 100);
     }
 
-    void soundFilesAreLookedForHereThenBesideTheProgram() {
-        QTemporaryDir here;
-        QVERIFY(here.isValid());
-        QDir::setCurrent(here.path());
-        const QString name = QStringLiteral("platform-test-probe.wav");
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-        QVERIFY(FindSoundFile(name).isEmpty());
-        QFile besideFile(beside);
-        QVERIFY(besideFile.open(QIODevice::WriteOnly));
-        besideFile.close();
-        QCOMPARE(FindSoundFile(name), QFileInfo(beside).absoluteFilePath());
-        QFile hereFile(QDir(here.path()).filePath(name));
-        QVERIFY(hereFile.open(QIODevice::WriteOnly));
-        hereFile.close();
-        QCOMPARE(FindSoundFile(name), QFileInfo(hereFile).absoluteFilePath());
-        QFile::remove(beside);
+    // Four places, each holding the file or not: the first that has it wins.
+    void soundFilesAreLookedForInOrder_data() {
+        QTest::addColumn<QString>("holders"); // which of here, beside, data, embedded have the file
+        QTest::addColumn<QString>("found");
+        QTest::addRow("everywhere") << "hbde"
+                                    << "h";
+        QTest::addRow("all but here") << "bde"
+                                      << "b";
+        QTest::addRow("installed and embedded") << "de"
+                                                << "d";
+        QTest::addRow("embedded only") << "e"
+                                       << "e";
+        QTest::addRow("here and embedded") << "he"
+                                           << "h";
+        QTest::addRow("beside only") << "b"
+                                     << "b";
+        QTest::addRow("nowhere") << ""
+                                 << "";
+    }
+
+    void soundFilesAreLookedForInOrder() {
+        QFETCH(QString, holders);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString name = QStringLiteral("probe.wav");
+        const QString noEmbedded = QStringLiteral(":/no-such-folder");
+        // Stand-ins for the current folder, the program's folder and the data folder.
+        QMap<QChar, QString> folders{{'h', root.filePath("here")},
+                                     {'b', root.filePath("beside")},
+                                     {'d', root.filePath("data")},
+                                     {'e', holders.contains('e') ? QStringLiteral(":/sounds") : noEmbedded}};
+        for (QChar place : QStringLiteral("hbd")) {
+            QVERIFY(QDir().mkpath(folders[place]));
+            if (!holders.contains(place)) continue;
+            QFile file(QDir(folders[place]).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString path = FindSoundFile(name, {folders['h'], folders['b'], folders['d'], folders['e']});
+        QCOMPARE(path, found.isEmpty() ? QString() : QDir(folders[found[0]]).filePath(name));
+    }
+
+    // The real list: here, beside the program, the data folder (from the program's place, then its
+    // configured place), the embedded copies last.
+    void theProgramsFoldersComeInThatOrder() {
+        const QStringList folders = SoundFolders();
+        QVERIFY(folders.size() >= 4);
+        QCOMPARE(folders[0], QDir::currentPath());
+        QCOMPARE(folders[1], QCoreApplication::applicationDirPath());
+        QVERIFY2(folders[2].endsWith(QStringLiteral("/labs/sounds")), qPrintable(folders[2]));
+        QVERIFY2(folders[folders.size() - 2].startsWith('/'), qPrintable(folders.join(' ')));
+        QCOMPARE(folders.last(), QStringLiteral(":/sounds"));
     }
 
     // No message, no crash and no wait, whatever the file and whether there is an audio device at all.
