@@ -4,6 +4,7 @@
 #include "Cylinder10ml.h"
 
 #include "bench/Reagents.h"
+#include "bench/Rod.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TLabSetup MiscibilityLabSetup() {
         {QStringLiteral("CMTube"), QStringLiteral("Δοκιμαστικός σωλήνας"), {}},
         {QStringLiteral("CMCylinder10ml"), QStringLiteral("Ογκομετρικός κύλινδρος 10ml"),
          [](TBench* bench) -> TBenchItem* { return new TCylinder10ml(bench); }},
-        {QStringLiteral("CMRod"), QStringLiteral("Ράβδος ανάδευσης"), {}, true},
+        {QStringLiteral("CMRod"), QStringLiteral("Ράβδος ανάδευσης"), NewRod, true},
         {QStringLiteral("CMWater"), QStringLiteral("Νερό"), NewWaterBottle},
         {QStringLiteral("CMEthanol"), QStringLiteral("Αιθανόλη (οινόπνευμα)"), NewEthanolBottle},
         {QStringLiteral("CMNaCl"), QStringLiteral("Χλωριούχο νάτριο (αλάτι)"), NewNaClBox},

@@ -7,6 +7,7 @@
 #include "MassMeter.h"
 #include "model/BeakerConstants.h"
 
+#include "bench/StirPath.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
 #include "platform/Messages.h"
@@ -134,7 +135,7 @@ void TGlass250ml::StandRod(TStirringRod* rod) {
     FRod = rod;
     PlaceStandingItems();
     rod->SendToBack();
-    rod->StirOn();
+    rod->StirOn(StirPaths::Beaker);
     rod->SetVessel(this);
 }
 

@@ -4,6 +4,7 @@
 #include "Glass250ml.h"
 
 #include "bench/Reagents.h"
+#include "bench/Rod.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TLabSetup SolutionLabSetup() {
         {QStringLiteral("CMCylinder"), QStringLiteral("Ογκομετρικός κύλινδρος 100 ml"), {}},
         {QStringLiteral("CMBalance"), QStringLiteral("Ηλεκτρονικός ζυγός"), {}},
         {QStringLiteral("CMPycnometer"), QStringLiteral("Ηλεκτρονικό πυκνόμετρο"), {}},
-        {QStringLiteral("CMRod"), QStringLiteral("Γυάλινη ράβδος"), {}, true},
+        {QStringLiteral("CMRod"), QStringLiteral("Γυάλινη ράβδος"), NewRod, true},
         {QStringLiteral("CMWater"), QStringLiteral("Νερό"), NewWaterBottle},
         {QStringLiteral("CMAlcohol"), QStringLiteral("Οινόπνευμα"), NewEthanolBottle},
         {QStringLiteral("CMSugar"), QStringLiteral("Ζάχαρη"), NewSugarBox},

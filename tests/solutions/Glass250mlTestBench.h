@@ -52,7 +52,7 @@ public:
 class TRodDouble : public TStandingDouble<TStirringRod> {
 public:
     explicit TRodDouble(TBench* bench) : TStandingDouble(bench, 7, 250) {}
-    void StirOn() override { ++StirOns; }
+    void StirOn(const TStirPath&) override { ++StirOns; }
     int StirOns = 0;
 };
 

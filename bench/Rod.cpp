@@ -1,0 +1,71 @@
+// The stirring rod: its picture, the mouse while it is free, stirring and the return message.
+#include "Rod.h"
+
+#include "LabNaming.h"
+#include "StirPath.h"
+
+#include "platform/Messages.h"
+
+TRod::TRod(TBench* owner)
+    : TStirringRod(owner), FPictures(*this, {ItemPictureName(QStringLiteral("ROD")), QString(),
+                                             QStringLiteral("Rod image not loaded"), false}) {
+    FPictures.Load(false);
+}
+
+TRod::~TRod() = default;
+
+TBenchItem* NewRod(TBench* bench) {
+    return new TRod(bench);
+}
+
+void TRod::StirOn(const TStirPath& path) {
+    if (FStirring) return;
+    FStirring = true;
+    FPath = &path;
+    if (FTimer) return;
+    FTimer = Timers().CreateTimer(TimerInterval, [this] { StirStep(); });
+    if (!FTimer) ShowMessage(QStringLiteral("No more Timers"));
+}
+
+void TRod::StirStep() {
+    if (!FVessel || !FPath) return;
+    const TPoint step = FPath->Step(FStep);
+    SetBounds(Left() + step.x, Top() + step.y, Width(), Height());
+    if (++FStep > FPath->Length()) FStep = 1;
+}
+
+// The timer goes with the stirring: a rod lying free on the bench does no work.
+void TRod::ReturnMessage() {
+    GoToRestPosition();
+    FVessel = nullptr;
+    FPath = nullptr;
+    FStirring = false;
+    FStep = 1;
+    FTimer.reset();
+}
+
+void TRod::Paint() {
+    if (FPictures.Loaded())
+        Canvas.Draw(0, 0, FPictures.Picture());
+    else
+        FPictures.PaintMissing();
+}
+
+// Standing in a vessel it ignores the mouse: only the vessel can let it go.
+void TRod::MouseDown(TMouseButton button, TShiftState, int x, int y) {
+    if (FVessel) return;
+    if (button == TMouseButton::mbLeft) {
+        GoToRestPosition();
+        StartMove(x, y);
+    } else if (button == TMouseButton::mbRight) {
+        StartActDrag();
+    }
+}
+
+void TRod::MouseMove(TShiftState, int x, int y) {
+    if (!FVessel) FollowPointer(x, y);
+}
+
+void TRod::MouseUp(TMouseButton button, TShiftState, int x, int y) {
+    if (!FVessel && button == TMouseButton::mbLeft && FinishMove(x, y)) SaveRestPosition();
+}
