@@ -17,7 +17,6 @@ constexpr long double SugarSaturation = 100.0L; // g of sugar per 100 ml of liqu
 
 constexpr long double BottleStep = 0.5L;      // ml per tick from a water or ethanol bottle
 constexpr long double BoxStep = 0.01L;        // ml per tick from a salt or sugar box
-constexpr long double LiquidStep = 0.5L;      // ml of liquid per tick from another beaker or a cylinder
 constexpr long double SolidStep = 0.2L;       // ml per tick of dry solid from another beaker
 constexpr long double DissolvePortion = 0.5L; // ml of undissolved solid that may dissolve per tick
 

@@ -3,6 +3,8 @@
 
 #include "BeakerConstants.h"
 #include "Composition.h"
+#include "Concentration.h"
+#include "LiquidPour.h"
 #include "TransferModes.h"
 
 #include "core/AmountSource.h"
@@ -128,59 +130,9 @@ TPourResult TBeakerContents::PourFromBox(TAmountSource& box) {
 }
 
 TPourResult TBeakerContents::PourLiquidFrom(TVesselSource& source) {
-    const long double L = source.Liquid();
-    const long double U = source.Undissolved();
-    const long double D = source.Solid() - U; // dissolved, so it travels with the liquid
-    const long double E = source.Ethanol();
-    const long double rho = source.Density();
-    const TPourMove move = DecidePour(FTotal, Capacity, LiquidStep, L, TFullStep::MoreThanAStep);
-
-    if (move.Case == TPourCase::SourceRunsShort) {
-        FEthanol += E;
-        source.SetEthanol(0);
-        FMass += rho * L;
-        source.SetMass(source.Mass() - rho * L);
-        SetTotal(FTotal + L);
-        SetLiquid(FLiquid + L);
-        source.SetLiquid(0);
-        if (U <= 0) {
-            source.SetTotal(0);
-            FSolid += source.Solid();
-            source.BecomeEmpty();
-            UpdateConcentration();
-            return TPourResult::Ended;
-        }
-        FSolid += source.Solid() - U;
-        source.SetTotal(U);
-        source.SetSolid(U);
-        source.BecomeDrySolid();
-        UpdateConcentration();
-        return TPourResult::SourceTurnedDrySolid;
-    }
-
-    // The dissolved solid and the ethanol go in proportion to the liquid that actually moves, also when
-    // the beaker fills with less than a full step: otherwise pure ethanol would read over 100.
-    const long double x = move.Volume;
-    const long double c = D / L * x;
-    if (D - c > 0) {
-        FSolid += c;
-        source.SetSolid(source.Solid() - c);
-    } else {
-        FSolid += D;
-        source.SetSolid(U);
-    }
-    const long double e = E / L * x;
-    const long double ethanolMoved = E - e > 0 ? e : E;
-    FEthanol += ethanolMoved;
-    source.SetEthanol(E - ethanolMoved);
-    FMass += rho * x;
-    source.SetMass(source.Mass() - rho * x);
-    source.SetLiquid(L - x);
-    source.SetTotal(source.Total() - x);
-    SetTotal(move.Case == TPourCase::VesselFills ? Capacity : FTotal + x);
-    SetLiquid(FLiquid + x);
+    const TPourResult result = PourLiquidBetween(source, *this, Capacity);
     UpdateConcentration();
-    return ResultOf(move.Ends());
+    return result;
 }
 
 TPourResult TBeakerContents::PourSolidFrom(TVesselSource& source) {
@@ -225,22 +177,9 @@ bool TBeakerContents::DissolveStep() {
     return last;
 }
 
+// Water alone keeps its value, which is 0 since a beaker only reaches code 1 from empty.
 void TBeakerContents::UpdateConcentration() {
-    const unsigned parts = ComponentsOf(Code());
-    if (parts & Component::Ethanol) {
-        // Ethanol = Liquid also covers a beaker with no liquid at all.
-        SetConcentration(FEthanol == FLiquid ? 100.0L : FEthanol / FLiquid * 100);
-    } else if (parts & Component::Solids) {
-        // From all the solid put in, so the cap is reached exactly at saturation; without liquid the cap.
-        const bool salt = parts & Component::Salt;
-        const long double K = salt ? SaltSaturation : SugarSaturation;
-        const long double d = salt ? SaltDensity : SugarDensity;
-        if (K * FLiquid / 100 <= d * FSolid)
-            SetConcentration(K);
-        else
-            SetConcentration(d * FSolid * 100 / FLiquid);
-    }
-    // Water alone keeps its value, which is 0 since a beaker only reaches code 1 from empty.
+    if (const auto value = ConcentrationOf(Code(), FLiquid, FEthanol, FSolid)) SetConcentration(*value);
 }
 
 void TBeakerContents::BecomeEmpty() {

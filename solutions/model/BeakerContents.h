@@ -2,6 +2,8 @@
 // changes it. Plain arithmetic; the beaker item owns one, wires its callbacks and drives it with BeakerTick.
 #pragma once
 
+#include "VesselTransfer.h"
+
 #include "core/Matterial.h"
 #include "core/SourceKind.h"
 #include "core/TransferMode.h"
@@ -11,23 +13,6 @@
 #include <string>
 
 class TAmountSource;
-
-enum class TPourResult {
-    Idle, // no step ran: nothing for this mode and partner
-    GoesOn,
-    Ended,
-    // A source beaker's liquid is gone and its undissolved solid is left as dry solid; the transfer goes
-    // on with the solid step (the receiving item switches the modes and the sound).
-    SourceTurnedDrySolid,
-};
-
-// What a drop decided: the receiving beaker's transfer mode and the mode the source gets (a source
-// beaker's from its own table, a cylinder's 5; nothing for bottles and boxes).
-struct TDropOutcome {
-    bool Accepted = false;
-    TTransferMode TransferMode = TTransferMode::Idle;
-    TTransferMode SourceTransferMode = TTransferMode::Idle;
-};
 
 class TBeakerContents : public TVesselSource {
 public:

@@ -4,20 +4,13 @@
 #pragma once
 
 #include "BeakerContents.h"
+#include "VesselTransfer.h"
 
 #include "core/SourceKind.h"
 #include "core/TransferMode.h"
 
 class TAmountSource;
 class TVesselSource;
-
-// The source pouring in, as the contents arithmetic sees it: its kind and what it holds, an amount
-// (bottle, box) or a vessel's contents (beaker, cylinder).
-struct TPourPartner {
-    TSourceKind Kind = TSourceKind::Bottle;
-    TAmountSource* Amount = nullptr;
-    TVesselSource* Vessel = nullptr;
-};
 
 struct TBeakerTick {
     bool Moved = false; // a pour step ran

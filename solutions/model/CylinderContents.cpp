@@ -1,0 +1,103 @@
+// The cylinder's contents arithmetic: setters, the drop by its tables, the bottle step, the vessel step
+// and concentration.
+#include "CylinderContents.h"
+
+#include "BeakerConstants.h"
+#include "Composition.h"
+#include "Concentration.h"
+#include "CylinderConstants.h"
+#include "CylinderDrops.h"
+#include "LiquidPour.h"
+
+#include "core/AmountSource.h"
+#include "core/PourCase.h"
+
+using namespace Cylinder;
+
+void TCylinderContents::SetTotal(long double value) {
+    if (value != FTotal) {
+        FTotal = value;
+        if (OnRedraw) OnRedraw();
+    }
+    FHintShown = FTotal > 0;
+    if (OnShowHint) OnShowHint(FHintShown);
+}
+
+// Water and ethanol alone have their own densities; a mixture's comes from its mass, which every step
+// raises before it sets the liquid, so that the density always includes the step just made.
+void TCylinderContents::SetLiquid(long double value) {
+    FLiquid = value;
+    const TMatterCode code = Code();
+    if (code == BeakerCode::Water)
+        FDensity = Beaker::WaterDensity;
+    else if (code == BeakerCode::Ethanol)
+        FDensity = Beaker::EthanolDensity;
+    else if (code == BeakerCode::WaterSalt || code == BeakerCode::WaterEthanol ||
+             code == BeakerCode::WaterSugar)
+        FDensity = FLiquid > 0 ? (FMass - EmptyMass) / FLiquid : 0;
+}
+
+void TCylinderContents::SetConcentration(long double value) {
+    FConcentration = value;
+    if (OnConcentration) OnConcentration(value);
+}
+
+// A cylinder that holds nothing takes a drop as an empty one, whatever code it was left with.
+TMatterCode TCylinderContents::CodeBefore() const {
+    return FTotal > 0 ? Code() : BeakerCode::Empty;
+}
+
+bool TCylinderContents::CanAccept(TSourceKind source, TMatterCode sourceCode) const {
+    return CylinderDropFor(source, sourceCode, CodeBefore()) != nullptr;
+}
+
+TDropOutcome TCylinderContents::AddMaterial(TSourceKind source, TMatterCode sourceCode) {
+    const TCylinderDrop* drop = CylinderDropFor(source, sourceCode, CodeBefore());
+    if (!drop) return {};
+    const TComposition* composition = CompositionWithCode(drop->After);
+    FMaterial.Code = drop->After;
+    FMaterial.State = drop->State;
+    FMaterial.Color = clWhite;
+    FHint = composition ? composition->Hint : "";
+    if (OnHintText) OnHintText(FHint);
+    return {true, drop->Mode, drop->SourceMode};
+}
+
+TPourResult TCylinderContents::PourFromBottle(TAmountSource& bottle) {
+    const bool ethanol = bottle.Code() == BeakerCode::Ethanol;
+    const long double d = ethanol ? Beaker::EthanolDensity : Beaker::WaterDensity;
+    const TPourMove move = DecidePour(FTotal, Capacity, LiquidStep, bottle.Amount(), TFullStep::AtLeastAStep);
+    const long double x = move.Volume;
+    bottle.SetAmount(move.Case == TPourCase::SourceRunsShort ? 0 : bottle.Amount() - x);
+    SetTotal(move.Case == TPourCase::VesselFills ? Capacity : FTotal + x);
+    FMass += x * d;
+    SetLiquid(FLiquid + x);
+    if (ethanol) FEthanol += x;
+    UpdateConcentration();
+    return move.Ends() ? TPourResult::Ended : TPourResult::GoesOn;
+}
+
+// A beaker whose liquid runs out over undissolved solid keeps that solid: the cylinder takes none, so
+// the transfer is over for it.
+TPourResult TCylinderContents::PourLiquidFrom(TVesselSource& source) {
+    const TPourResult result = PourLiquidBetween(source, *this, Capacity);
+    UpdateConcentration();
+    return result == TPourResult::SourceTurnedDrySolid ? TPourResult::Ended : result;
+}
+
+void TCylinderContents::UpdateConcentration() {
+    if (const auto value = ConcentrationOf(Code(), FLiquid, FEthanol, FSolid)) SetConcentration(*value);
+}
+
+// Its mass comes back to the empty cylinder's; without liquid it has no density.
+void TCylinderContents::BecomeEmpty() {
+    FMass = EmptyMass;
+    FSolid = 0;
+    FEthanol = 0;
+    FMaterial.Code = BeakerCode::Empty;
+    FMaterial.State = TMatterState::None;
+    SetLiquid(0);
+    FDensity = 0;
+    SetTotal(0);
+    SetConcentration(0);
+}
