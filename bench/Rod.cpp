@@ -27,10 +27,15 @@ void TRod::StirOn(const TStirPath& path) {
     if (!FTimer) ShowMessage(QStringLiteral("No more Timers"));
 }
 
+// A vessel that places the rod again (set upright after pouring out, put on or taken off a balance)
+// gives it a new place to swing about: a new pass starts there, rather than the rest of the old pass
+// carrying the whole swing up to 25 pixels off to one side, against the glass.
 void TRod::StirStep() {
     if (!FVessel || !FPath) return;
+    if (TPoint{Left(), Top()} != FSteppedTo) FStep = 1;
     const TPoint step = FPath->Step(FStep);
     SetBounds(Left() + step.x, Top() + step.y, Width(), Height());
+    FSteppedTo = TPoint{Left(), Top()};
     if (++FStep > FPath->Length()) FStep = 1;
 }
 

@@ -40,6 +40,8 @@ private:
     const TStirPath* FPath = nullptr;
     bool FStirring = false;
     int FStep = 1;
+    // Where its last step left it; anywhere else, the vessel has placed it again.
+    TPoint FSteppedTo;
     std::unique_ptr<TTimer> FTimer;
 };
 

@@ -204,6 +204,29 @@ private slots:
         }
     }
 
+    // Placed again by its vessel in the middle of a pass (the beaker poured out and set upright again),
+    // the rod swings about its new place: a new pass starts there, and it comes back to it.
+    void placedAgainMidPass() {
+        TRodBench b(TLab::Solutions);
+        TBenchItem* beaker = b.VesselWithContents(TVessel::Beaker);
+        TBenchItem* other = b.Place(b.EmptyVessel(TVessel::Beaker), 500, 300);
+        TRod* rod = b.Rod(800, 20);
+        b.RightDrag(rod, beaker);
+        const TPoint start = Position(rod);
+        b.Steps(20);
+        b.RightDrag(beaker, other);
+        b.Ticks(2);
+        b.LeftClick(other);
+        QCOMPARE(Position(rod), start);
+        int left = 0;
+        for (int n = 1; n <= StirPaths::Beaker.Length(); ++n) {
+            b.Steps(1);
+            left = std::min(left, rod->Left() - start.x);
+        }
+        QCOMPARE(left, -25);
+        QCOMPARE(Position(rod), start);
+    }
+
     // One step every 50 ms; a second stir-on neither makes a second timer nor starts the path again.
     void stirOnTwice() {
         TRodBench b(TLab::Solutions);
