@@ -1,5 +1,6 @@
 // The 10 ml cylinder's contents drawing: which rows a volume fills upright and tilted, the black surface,
-// the rows rounded half to even, the drawing each transfer mode chooses, and the two stream pictures.
+// the rows rounded half to even, the drawing each transfer mode chooses, the two stream pictures, and the
+// committed pictures' inner geometry.
 // Drawn in a colour that shows against the white ground, so that content rows can be told from none.
 #include "dissolving/Cylinder10mlDrawing.h"
 #include "platform/Bitmap.h"
@@ -149,6 +150,62 @@ private slots:
                               {6, 44, Stuff},
                               {12, 32, clWhite}});
         ExpectPixels(bitmap, {{15, 26, volume > 0 ? clBlack : clWhite}});
+    }
+
+    // The committed pictures are drawn around the rows and streams: every pixel they cover is white in the
+    // picture (or a printed black mark), the walls stand right beside the column, the 10 ml mark lies on
+    // the top row, and the tilted cylinder's mouth is open between its two lips.
+    void picturesFitTheRows() {
+        TBitmap up, down;
+        QVERIFY(up.LoadFromResourceName(QStringLiteral("Cylinder10ml_Up")));
+        QVERIFY(down.LoadFromResourceName(QStringLiteral("Cylinder10ml_Down")));
+        QCOMPARE(up.Width(), UprightWidth);
+        QCOMPARE(up.Height(), UprightHeight);
+        QCOMPARE(down.Width(), TiltedWidth);
+        QCOMPARE(down.Height(), TiltedHeight);
+
+        for (bool working : {false, true}) {
+            TBitmap& picture = working ? down : up;
+            TBitmap contents(picture.Width(), picture.Height());
+            for (int n = 1; n <= RowsWhenFull; ++n)
+                for (int stream : {1, 2}) {
+                    TFrame f = Frame(n * 0.125, working ? TTransferMode::LiquidOut : TTransferMode::LiquidIn,
+                                     working, stream);
+                    f.Color = clBlack;
+                    DrawContents(contents.Canvas, f);
+                }
+            for (int y = 0; y < picture.Height(); ++y)
+                for (int x = 0; x < picture.Width(); ++x)
+                    if (contents.Canvas.Pixel(x, y) == clBlack) {
+                        const TColor p = picture.Canvas.Pixel(x, y);
+                        QVERIFY2(p == clWhite || p == clBlack,
+                                 qPrintable(QString("%1 picture covers content pixel (%2, %3)")
+                                                .arg(working ? "tilted" : "upright")
+                                                .arg(x)
+                                                .arg(y)));
+                    }
+        }
+        ExpectPixels(up, {{17, 60, NotWhite},
+                          {18, 60, clWhite},
+                          {25, 60, clWhite},
+                          {26, 60, NotWhite},
+                          {20, 100, clWhite},
+                          {20, 101, NotWhite},
+                          {21, 21, clBlack},
+                          {25, 21, clBlack},
+                          {21, 20, clWhite},
+                          {21, 22, clWhite}});
+        ExpectPixels(down, {{60, 16, NotWhite},
+                            {60, 17, clWhite},
+                            {60, 26, clWhite},
+                            {60, 27, NotWhite},
+                            {110, 22, clWhite},
+                            {111, 22, NotWhite},
+                            {12, 15, NotWhite},
+                            {12, 28, NotWhite},
+                            {12, 20, clWhite},
+                            {13, 25, clWhite},
+                            {9, 26, clWhite}});
     }
 
     // Filling never shows a stream, whichever picture is up.
