@@ -1,0 +1,74 @@
+// TTubeContents: what the test tube holds, which additions it takes, and how a drop, one pouring step or
+// one dissolving step changes it. Plain arithmetic; the tube item owns one, wires its callbacks and drives
+// it with TubeTick.
+#pragma once
+
+#include "core/Matterial.h"
+#include "core/PourCase.h"
+#include "core/SourceKind.h"
+#include "core/TransferMode.h"
+
+#include <functional>
+#include <string>
+
+class TAmountSource;
+
+class TTubeContents {
+public:
+    // Events for the owning item; any of them may be left empty.
+    std::function<void()> OnRedraw;                          // the drawn contents changed
+    std::function<void(bool shown)> OnShowHint;              // the tooltip is on or off
+    std::function<void(const std::string& text)> OnHintText; // a new composition text
+
+    // Volumes in ml. Total is Liquid + Undissolved; dissolved solid takes no volume. SolidAdded counts
+    // every solid ever put in, dissolved or not, and never falls.
+    long double Total() const { return FTotal; }
+    long double Liquid() const { return FLiquid; }
+    long double Undissolved() const { return FUndissolved; }
+    long double SolidAdded() const { return FSolidAdded; }
+    // False while solid is left that the liquid can still take; the tube's timer then keeps running after
+    // a transfer has ended.
+    bool DissolvingDone() const { return FDissolvingDone; }
+    // Idle until the first drop, then how the last drop filled the tube; it never goes back to Idle.
+    TTransferMode TransferMode() const { return FMode; }
+
+    // Code and Color of the composition; State, Name and Caption stay empty.
+    const TMatterial& Material() const { return FMaterial; }
+    TMatterCode Code() const { return FMaterial.Code; }
+    const std::string& Hint() const { return FHint; }
+    bool HintShown() const { return FHintShown; }
+
+    // The contents' part of the drag-over test for a source of this substance: the tube has room, and an
+    // empty tube takes any substance, one with contents only one liquid and one solid, never two of either.
+    bool Accepts(TMatterCode incoming) const;
+    // The rod stands only in a tube with something in it and room left.
+    bool TakesRod() const;
+
+    // At the drop, before the first step: the new composition, its colour, hint and transfer mode. A tube
+    // that has received nothing yet counts as empty, whatever code a drop that moved nothing left behind.
+    // False, and nothing changes, for a substance the tube refuses.
+    bool AddMaterial(TMatterCode incoming);
+
+    // One step from a source of this kind: a full step, what the source has left, or what fits. Liquid
+    // sources fill Liquid, boxes Undissolved and SolidAdded. Ends the redraw with the new values.
+    TPourMove PourStep(TSourceKind kind, TAmountSource& source);
+
+    // One step of dissolving: at most DissolvePortion of the undissolved solid goes, never below what the
+    // liquid cannot hold. Only the four mixtures that dissolve change.
+    void DissolveStep();
+
+private:
+    long double FTotal = 0;
+    long double FLiquid = 0;
+    long double FUndissolved = 0;
+    long double FSolidAdded = 0;
+    bool FDissolvingDone = true;
+    TTransferMode FMode = TTransferMode::Idle;
+    TMatterial FMaterial;
+    std::string FHint;
+    bool FHintShown = false;
+
+    // The tooltip is on exactly while Total > 0; applied at every change of Total.
+    void ApplyHintRule();
+    void Redraw();
+};
