@@ -210,6 +210,26 @@ private slots:
         ExpectPixels(bitmap, {{12, RowY(3), colour}, {16, RowY(4), clBlack}, {16, RowY(5), clWhite}});
     }
 
+    // The picture drawn over the contents: clear wherever a content row lies, glass right beside every
+    // row's ends and under the rounded bottom, white (transparent) at the bottom left.
+    void thePictureFitsTheRows() {
+        TBitmap picture;
+        QVERIFY(picture.LoadFromResourceName(QStringLiteral("Tube_Up")));
+        QCOMPARE(picture.Width(), Width);
+        QCOMPARE(picture.Height(), Height);
+        QCOMPARE(picture.Canvas.Pixel(0, Height - 1), clWhite);
+        const int ends[3][2] = {{10, 13}, {9, 14}, {8, 15}};
+        for (int k = 1; k <= 120; ++k) {
+            const int x1 = k <= 3 ? ends[k - 1][0] : 7;
+            const int x2 = k <= 3 ? ends[k - 1][1] : 16;
+            for (int x = x1; x <= x2; ++x)
+                ExpectPixels(picture, {{x, RowY(k), clWhite}});
+            ExpectPixels(picture, {{x1 - 1, RowY(k), NotWhite}, {x2 + 1, RowY(k), NotWhite}});
+        }
+        for (int x = 10; x <= 13; ++x)
+            ExpectPixels(picture, {{x, 132, NotWhite}});
+    }
+
     void anEmptyTubeDrawsNothing() {
         TBitmap bitmap(Width, Height);
         DrawContents(bitmap.Canvas, FrameOf(TTubeContents()));
