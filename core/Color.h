@@ -25,3 +25,4 @@ constexpr TColor clSilver = RGB(192, 192, 192);
 constexpr TColor clRed = RGB(255, 0, 0);
 constexpr TColor clGreen = RGB(0, 128, 0);
 constexpr TColor clBlue = RGB(0, 0, 255);
+constexpr TColor clAqua = RGB(0, 255, 255);

@@ -179,7 +179,11 @@ void TBench::BeginDrag(TGraphicControl* source) {
 }
 
 TCursor TBench::CurrentCursor() const {
-    if (!DragActive()) return TCursor::crDefault;
+    if (!DragActive()) {
+        // The item the mouse goes to chooses, as it also gets the pointer moves that set its cursor.
+        const TGraphicControl* c = FCapture ? FCapture : ControlAt(FPointer);
+        return c ? c->Cursor : TCursor::crDefault;
+    }
     return FDrag.Accepted ? TCursor::crDrag : TCursor::crNoDrop;
 }
 

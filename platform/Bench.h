@@ -46,7 +46,8 @@ public:
     bool Dragging() const { return FDrag.Phase != DragPhase::Idle; }
     bool DragActive() const { return FDrag.Phase == DragPhase::Active; }
     TGraphicControl* DragSource() const { return FDrag.Source; }
-    // The pointer shape the bench shows now: the answer to the last drag-over call while a drag is active.
+    // The pointer shape the bench shows now: the answer to the last drag-over call while a drag is active,
+    // otherwise the cursor of the item under the pointer (or holding the mouse).
     TCursor CurrentCursor() const;
 
     // Takes the control off the bench at once (no longer drawn, hit or routed to) and frees it when the

@@ -143,8 +143,18 @@ void BenchSurfaceWidget::LoseCapture() {
 
 void BenchSurfaceWidget::AfterInput() {
     FBench->FlushDestroyed();
-    if (FBench->DragActive())
-        setCursor(FBench->CurrentCursor() == TCursor::crDrag ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
-    else
+    switch (FBench->CurrentCursor()) {
+    case TCursor::crDrag:
+        setCursor(Qt::DragMoveCursor);
+        break;
+    case TCursor::crNoDrop:
+        setCursor(Qt::ForbiddenCursor);
+        break;
+    case TCursor::crHandPoint:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case TCursor::crDefault:
         setCursor(Qt::ArrowCursor);
+        break;
+    }
 }

@@ -3,11 +3,13 @@
 
 #include "Bitmap.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -25,6 +27,17 @@ TColor FromRgb(QRgb rgb) {
 TRect Normalized(const TRect& r) {
     return Rect(std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
                 std::max(r.Top, r.Bottom));
+}
+
+// A point size is turned into pixels as a 96 dpi desktop does, whatever the screen the program runs on.
+QFont QFontOf(const TFont& font, QFont face) {
+    constexpr double DesktopDpi = 96.0, PointsPerInch = 72.0;
+    if (!font.Name.isEmpty()) face.setFamily(font.Name);
+    if (font.Size > 0)
+        face.setPixelSize(static_cast<int>(std::lround(font.Size * DesktopDpi / PointsPerInch)));
+    face.setBold(font.Bold);
+    face.setStyleStrategy(QFont::NoAntialias);
+    return face;
 }
 
 // The part of r that lies on an image of that size.
@@ -192,13 +205,21 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
 void TCanvas::TextOut(int x, int y, const QString& text) {
     if (!FTarget || FTarget->isNull() || text.isEmpty()) return;
     QPainter painter(FTarget);
+    painter.setFont(QFontOf(Font, painter.font()));
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
-    painter.fillRect(cell, QColor(Opaque(Brush.Color)));
+    if (Brush.Style == TBrushStyle::bsSolid) painter.fillRect(cell, QColor(Opaque(Brush.Color)));
     painter.setPen(QColor(Opaque(Font.Color)));
     painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter.end();
     Changed(Rect(cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()));
+}
+
+int TCanvas::TextWidth(const QString& text) const {
+    if (!FTarget || FTarget->isNull()) return 0;
+    QPainter painter(FTarget);
+    painter.setFont(QFontOf(Font, painter.font()));
+    return painter.fontMetrics().horizontalAdvance(text);
 }
 
 void TCanvas::DrawFocusRect(const TRect& r) {

@@ -17,12 +17,21 @@ struct TPen {
     TColor Color = clBlack;
 };
 
+// bsClear leaves text without a background cell.
+enum class TBrushStyle { bsSolid, bsClear };
+
 struct TBrush {
     TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
 };
 
+// Size in points on a 96 dpi desktop; an empty name or size 0 keeps the platform's default face or size.
+// A face the machine lacks is replaced by the closest one it has.
 struct TFont {
     TColor Color = clBlack;
+    QString Name;
+    int Size = 0;
+    bool Bold = false;
 };
 
 class TCanvas {
@@ -53,8 +62,10 @@ public:
     void Draw(int x, int y, const TBitmap& bitmap);
     // Copies a rectangle of another canvas opaquely, without stretching when the sizes agree.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
-    // Text in the font colour on a brush-coloured cell whose top-left corner is (x, y).
+    // Text in the font colour on a brush-coloured cell (none with bsClear) whose top-left corner is
+    // (x, y), unsmoothed, as the desktop draws it; TextWidth is the cell's width.
     void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
 
     // A dotted focus rectangle; drawing the same rectangle again erases it. On an item's canvas this is an
     // overlay of the bench, never pixels of the item.

@@ -41,7 +41,8 @@ struct TShiftState {
 
 enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
-enum class TCursor { crDefault, crDrag, crNoDrop };
+// crHandPoint: over something that acts on a click (the balance's switch).
+enum class TCursor { crDefault, crDrag, crNoDrop, crHandPoint };
 
 constexpr unsigned WM_USER = 0x0400;
 

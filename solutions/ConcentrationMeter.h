@@ -4,6 +4,8 @@
 
 #include "bench/BenchItem.h"
 
+class TMeasuredVessel;
+
 class TConcentrationMeter : public TBenchItem {
 public:
     explicit TConcentrationMeter(TBench* owner) : TBenchItem(owner) {}
@@ -12,8 +14,8 @@ public:
 
     // The beaker or 100 ml cylinder it stands in; none while it is free. Set by the vessel that takes it,
     // cleared by its return message.
-    virtual TBenchItem* Vessel() const = 0;
-    virtual void SetVessel(TBenchItem* vessel) = 0;
+    virtual TMeasuredVessel* Vessel() const = 0;
+    virtual void SetVessel(TMeasuredVessel* vessel) = 0;
     bool StandsInVessel() const override { return Vessel() != nullptr; }
 
     // Shows the vessel's concentration, in the unit that the vessel's composition code calls for. Pushed

@@ -215,6 +215,10 @@ void TGlass250ml::MouseDown(TMouseButton button, TShiftState, int x, int y) {
     }
 }
 
+void TGlass250ml::InterruptTransfer() {
+    if (FWorking == 0 && FPartner) EndTransfer();
+}
+
 // One click releases one thing: first the balance it stands on, then the pycnometer, then the rod.
 void TGlass250ml::ReleaseOneHeldItem() {
     if (FBalance) {
@@ -254,6 +258,8 @@ void TGlass250ml::ReturnMessage() {
     if (!FLook.SetWorking(0)) Redraw();
     GoToRestPosition();
     PlaceStandingItems();
+    // Nothing pours into it any more, so its timer stops as at every end of a transfer.
+    StopTimer();
     PlaySound(nullptr);
     FPartner = nullptr;
     FSource = nullptr;

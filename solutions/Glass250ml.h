@@ -3,6 +3,7 @@
 // on a balance, and draws its contents.
 #pragma once
 
+#include "MeasuredVessel.h"
 #include "model/BeakerContents.h"
 #include "model/BeakerTransfer.h"
 
@@ -17,7 +18,7 @@ class TConcentrationMeter;
 class TMassMeter;
 class TStirringRod;
 
-class TGlass250ml : public TBenchItem, public TPourSource {
+class TGlass250ml : public TBenchItem, public TPourSource, public TMeasuredVessel {
 public:
     static constexpr int TimerInterval = 100; // ms, one pour step
 
@@ -32,13 +33,19 @@ public:
     const TBeakerContents& Contents() const { return FContents; }
 
     // The item at the other end of its transfer: the source pouring in, or the vessel it pours into.
-    TBenchItem* Partner() const { return FPartner; }
+    TBenchItem* Partner() const override { return FPartner; }
     void SetPartner(TBenchItem* partner) { FPartner = partner; }
-    TConcentrationMeter* Pycnometer() const { return FPycnometer; }
-    TStirringRod* Rod() const { return FRod; }
+    TConcentrationMeter* Pycnometer() const override { return FPycnometer; }
+    TStirringRod* Rod() const override { return FRod; }
     // Set and cleared by the balance it is put on.
     TMassMeter* Balance() const { return FBalance; }
-    void SetBalance(TMassMeter* balance) { FBalance = balance; }
+    void SetBalance(TMassMeter* balance) override { FBalance = balance; }
+
+    // As the balance and the pycnometer see it.
+    TBenchItem& VesselItem() override { return *this; }
+    long double Mass() const override { return FContents.Mass(); }
+    TMatterCode CompositionCode() const override { return FContents.Code(); }
+    void InterruptTransfer() override;
 
     // Stores the mode (which also chooses the drawing) and, while a source pours in, starts the pouring
     // sound that goes with it.

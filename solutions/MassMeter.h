@@ -15,5 +15,5 @@ public:
 
     // A vessel clicked off the balance sends it Perform(WM_USER): the balance goes back to its rest
     // position, lets the vessel go and reads 0. The balance itself sets and clears the vessel's reference
-    // to it (TGlass250ml::SetBalance).
+    // to it (TMeasuredVessel::SetBalance).
 };

@@ -1,7 +1,9 @@
 // The solutions lab's title, sizes, waste bin and materials menu.
 #include "SolutionForm.h"
 
+#include "Balance.h"
 #include "Glass250ml.h"
+#include "Pycnometer.h"
 
 #include "bench/Reagents.h"
 #include "bench/Rod.h"
@@ -38,8 +40,10 @@ TLabSetup SolutionLabSetup() {
         {QStringLiteral("CMGlass250ml"), QStringLiteral("Ποτήρι 250 ml"),
          [](TBench* bench) -> TBenchItem* { return new TGlass250ml(bench); }},
         {QStringLiteral("CMCylinder"), QStringLiteral("Ογκομετρικός κύλινδρος 100 ml"), {}},
-        {QStringLiteral("CMBalance"), QStringLiteral("Ηλεκτρονικός ζυγός"), {}},
-        {QStringLiteral("CMPycnometer"), QStringLiteral("Ηλεκτρονικό πυκνόμετρο"), {}},
+        {QStringLiteral("CMBalance"), QStringLiteral("Ηλεκτρονικός ζυγός"),
+         [](TBench* bench) -> TBenchItem* { return new TBalance(bench); }},
+        {QStringLiteral("CMPycnometer"), QStringLiteral("Ηλεκτρονικό πυκνόμετρο"),
+         [](TBench* bench) -> TBenchItem* { return new TPycnometer(bench); }},
         {QStringLiteral("CMRod"), QStringLiteral("Γυάλινη ράβδος"), NewRod, true},
         {QStringLiteral("CMWater"), QStringLiteral("Νερό"), NewWaterBottle},
         {QStringLiteral("CMAlcohol"), QStringLiteral("Οινόπνευμα"), NewEthanolBottle},

@@ -18,14 +18,14 @@
 #include <vector>
 
 // Right press starts drag-to-act while it stands free; the return message takes it out of its vessel.
-template <class TBase> class TStandingDouble : public TBase {
+template <class TBase, class TVessel> class TStandingDouble : public TBase {
 public:
     TStandingDouble(TBench* bench, int width, int height) : TBase(bench) {
         this->SetBounds(0, 0, width, height);
     }
 
-    TBenchItem* Vessel() const override { return FVessel; }
-    void SetVessel(TBenchItem* vessel) override { FVessel = vessel; }
+    TVessel* Vessel() const override { return FVessel; }
+    void SetVessel(TVessel* vessel) override { FVessel = vessel; }
     int Returns = 0;
 
 protected:
@@ -39,17 +39,17 @@ protected:
     }
 
 private:
-    TBenchItem* FVessel = nullptr;
+    TVessel* FVessel = nullptr;
 };
 
-class TProbeDouble : public TStandingDouble<TConcentrationMeter> {
+class TProbeDouble : public TStandingDouble<TConcentrationMeter, TMeasuredVessel> {
 public:
     explicit TProbeDouble(TBench* bench) : TStandingDouble(bench, 32, 200) {}
     void ShowValue(long double value) override { Values.push_back(value); }
     std::vector<long double> Values;
 };
 
-class TRodDouble : public TStandingDouble<TStirringRod> {
+class TRodDouble : public TStandingDouble<TStirringRod, TBenchItem> {
 public:
     explicit TRodDouble(TBench* bench) : TStandingDouble(bench, 7, 250) {}
     void StirOn(const TStirPath&) override { ++StirOns; }

@@ -1,0 +1,153 @@
+// The balance on the bench: what it takes, the vessel on its pan, its switch, letting the vessel go, and
+// its two-frame drawing.
+#include "Balance.h"
+
+#include "BalanceDrawing.h"
+#include "ConcentrationMeter.h"
+#include "MeasuredVessel.h"
+
+#include "bench/StirringRod.h"
+#include "platform/Bench.h"
+
+namespace {
+
+// Where a vessel stands on the pan, by its kind: its shift left of the pan's centre, and how far the
+// pycnometer standing in it is lifted off its bottom. The rod stands on the vessel's centre line, 5 pixels
+// up, whatever the vessel.
+struct TPanPlace {
+    TItemKind Kind;
+    int Shift;
+    int PycnometerLift;
+};
+constexpr TPanPlace PanPlaces[] = {
+    {TItemKind::Glass250ml, 7, 5},
+    {TItemKind::Cylinder100ml, 0, 60},
+};
+constexpr int RodLift = 5;
+
+const TPanPlace* PanPlaceOf(TItemKind kind) {
+    for (const TPanPlace& place : PanPlaces)
+        if (place.Kind == kind) return &place;
+    return nullptr;
+}
+
+TMeasuredVessel* VesselOf(TGraphicControl* control) {
+    return dynamic_cast<TMeasuredVessel*>(control);
+}
+
+// Stands an item centred over the vessel, its lower edge `lift` pixels above the vessel's.
+void StandIn(TBenchItem& item, const TBenchItem& vessel, int lift) {
+    item.SetBounds(vessel.Left() + (vessel.Width() - item.Width()) / 2,
+                   vessel.Top() + vessel.Height() - item.Height() - lift, item.Width(), item.Height());
+}
+
+} // namespace
+
+TBalance::TBalance(TBench* owner)
+    : TMassMeter(owner), FPictures(*this, {QStringLiteral("Balance7"), QString(),
+                                           QStringLiteral("Balance image not loaded"), false, true}) {
+    FPictures.Load(false);
+}
+
+void TBalance::SetSwitchedOn(int flag) {
+    const int on = flag != 0 ? 1 : 0;
+    if (on == FSwitchedOn) return;
+    FSwitchedOn = on;
+    Repaint();
+}
+
+void TBalance::ShowMass(long double mass) {
+    FReading = mass;
+    Repaint();
+}
+
+bool TBalance::CanAccept(TGraphicControl* source) const {
+    if (FVessel || source == this) return false;
+    TMeasuredVessel* vessel = VesselOf(source);
+    return vessel && !vessel->Partner() && PanPlaceOf(vessel->VesselItem().Kind());
+}
+
+bool TBalance::DragOver(TGraphicControl* source, int, int, TDragState) {
+    return CanAccept(source);
+}
+
+void TBalance::DragDrop(TGraphicControl* source, int, int) {
+    if (FVessel) return;
+    if (TMeasuredVessel* vessel = VesselOf(source)) PutOnPan(*vessel);
+}
+
+void TBalance::PutOnPan(TMeasuredVessel& vessel) {
+    TBenchItem& item = vessel.VesselItem();
+    const TPanPlace* place = PanPlaceOf(item.Kind());
+    if (!place) return;
+    FVessel = &vessel;
+    item.SetBounds(Left() + (Width() - item.Width()) / 2 - place->Shift, Top() - item.Height(), item.Width(),
+                   item.Height());
+    if (TConcentrationMeter* pycnometer = vessel.Pycnometer())
+        StandIn(*pycnometer, item, place->PycnometerLift);
+    if (TStirringRod* rod = vessel.Rod()) StandIn(*rod, item, RodLift);
+    // A loaded balance cannot move, so this is where it goes back to when it lets the vessel go, also when
+    // it has never been moved before.
+    SaveRestPosition();
+    FReading = vessel.Mass();
+    vessel.SetBalance(this);
+    Repaint();
+}
+
+void TBalance::MouseDown(TMouseButton button, TShiftState, int x, int y) {
+    if (button == TMouseButton::mbLeft) {
+        if (BalanceDrawing::Switch.Contains(TPoint{x, y})) {
+            SetSwitchedOn(1 - FSwitchedOn);
+            return;
+        }
+        if (FVessel) {
+            LetVesselGo();
+            return;
+        }
+        StartMove(x, y);
+    } else if (button == TMouseButton::mbRight) {
+        // Dragged away, a loaded balance would leave its vessel standing in the air.
+        if (FVessel) return;
+        SaveRestPosition();
+        StartActDrag();
+    }
+}
+
+// The vessel goes back to where its drag onto the pan began; what was poured into it stays.
+void TBalance::LetVesselGo() {
+    TMeasuredVessel* vessel = FVessel;
+    vessel->InterruptTransfer();
+    vessel->SetBalance(nullptr);
+    FVessel = nullptr;
+    vessel->VesselItem().Perform(WM_USER, 0, 0);
+    ShowMass(0);
+    GoToRestPosition();
+}
+
+void TBalance::MouseMove(TShiftState, int x, int y) {
+    Cursor = BalanceDrawing::Switch.Contains(TPoint{x, y}) ? TCursor::crHandPoint : TCursor::crDefault;
+    FollowPointer(x, y);
+}
+
+// Any button ends a move.
+void TBalance::MouseUp(TMouseButton, TShiftState, int x, int y) {
+    if (FinishMove(x, y)) SaveRestPosition();
+}
+
+// Sent by the vessel clicked off the pan.
+void TBalance::ReturnMessage() {
+    GoToRestPosition();
+    FVessel = nullptr;
+    FReading = 0;
+    Repaint();
+}
+
+void TBalance::Paint() {
+    if (!FPictures.Loaded()) {
+        FPictures.PaintMissing();
+        return;
+    }
+    BalanceDrawing::ComposeFrame(FFrame, FPictures.Picture(), FSwitchedOn == 1, FReading);
+    FFrame.Transparent = true;
+    Canvas.Draw(0, 0, FFrame);
+}

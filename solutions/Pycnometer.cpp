@@ -1,0 +1,72 @@
+// The pycnometer on the bench: its unit by the vessel's composition, the mouse while it is free, the
+// return message that takes it out of its vessel, and its drawing.
+#include "Pycnometer.h"
+
+#include "MeasuredVessel.h"
+#include "PycnometerDrawing.h"
+#include "model/Composition.h"
+
+namespace {
+
+// Ethanol's share is by volume and the solids' share in water by weight, so a liquid with ethanol in it
+// reads "%v/v" and water without it "%w/v"; dry solid names no unit.
+QString UnitOf(TMatterCode code) {
+    const unsigned components = ComponentsOf(code);
+    if (components & Component::Ethanol) return QStringLiteral("%v/v");
+    if (components & Component::Water) return QStringLiteral("%w/v");
+    return QString();
+}
+
+} // namespace
+
+TPycnometer::TPycnometer(TBench* owner)
+    : TConcentrationMeter(owner), FPictures(*this, {QStringLiteral("Pycnometer7"), QString(),
+                                                    QStringLiteral("Pycnometer image not loaded"), false}) {
+    FPictures.Load(false);
+}
+
+void TPycnometer::ShowValue(long double value) {
+    FReading = value;
+    if (FVessel) {
+        const QString unit = UnitOf(FVessel->CompositionCode());
+        if (!unit.isEmpty()) FUnit = unit;
+    }
+    Repaint();
+}
+
+// Free, it first goes back to where it was last put down, then follows the pointer.
+void TPycnometer::MouseDown(TMouseButton button, TShiftState, int x, int y) {
+    if (FVessel) return;
+    if (button == TMouseButton::mbLeft) {
+        StartMove(x, y);
+        GoToRestPosition();
+    } else if (button == TMouseButton::mbRight) {
+        StartActDrag();
+    }
+}
+
+void TPycnometer::MouseMove(TShiftState, int x, int y) {
+    if (!FVessel) FollowPointer(x, y);
+}
+
+void TPycnometer::MouseUp(TMouseButton button, TShiftState, int x, int y) {
+    if (!FVessel && button == TMouseButton::mbLeft && FinishMove(x, y)) SaveRestPosition();
+}
+
+// Sent by the vessel clicked to take it out.
+void TPycnometer::ReturnMessage() {
+    GoToRestPosition();
+    FVessel = nullptr;
+    FUnit.clear();
+    ShowValue(0);
+}
+
+void TPycnometer::Paint() {
+    if (!FPictures.Loaded()) {
+        FPictures.PaintMissing();
+        return;
+    }
+    PycnometerDrawing::ComposeProbe(FDisplay, FPictures.Picture(), FReading, FUnit);
+    FDisplay.Transparent = true;
+    Canvas.Draw(0, 0, FDisplay);
+}
