@@ -433,6 +433,24 @@ private slots:
         QCOMPARE(beaker->RestTop, 340);
     }
 
+    // A return message that reaches the beaker while a source pours in (a balance letting it go after
+    // sending the source back) ends the transfer for good: no timer is left ticking, no sound plays.
+    void returnMessageStopsTheTimer() {
+        TBeakerBench b;
+        TGlass250ml* beaker = b.Beaker(300, 300);
+        TReagentContainer* bottle = b.Water(40, 20);
+        b.RightDrag(bottle, beaker);
+        b.Ticks(2);
+        QCOMPARE(b.clock.RunningTimers(), 1);
+        bottle->Perform(WM_USER);
+        beaker->Perform(WM_USER);
+        QVERIFY(!beaker->Partner());
+        QCOMPARE(b.clock.RunningTimers(), 0);
+        QVERIFY(b.sound.Playing.isEmpty());
+        b.Ticks(3);
+        QCOMPARE(double(beaker->Contents().Total()), 1.0);
+    }
+
     // Thrown into the waste bin, the beaker takes the pycnometer and the rod standing in it along.
     void thrownAwayWithWhatStandsInIt() {
         TBeakerBench b;
