@@ -216,7 +216,7 @@ void TGlass250ml::MouseDown(TMouseButton button, TShiftState, int x, int y) {
 }
 
 void TGlass250ml::InterruptTransfer() {
-    if (FWorking == 0 && FPartner) EndTransfer();
+    if (Working() == 0 && FPartner) EndTransfer();
 }
 
 // One click releases one thing: first the balance it stands on, then the pycnometer, then the rod.

@@ -45,7 +45,7 @@ public:
     TItemKind Kind() const override { return TItemKind::Cylinder100ml; }
     TBenchItem& VesselItem() override { return *this; }
     long double Mass() const override { return MassValue; }
-    std::uint8_t CompositionCode() const override { return Code; }
+    TMatterCode CompositionCode() const override { return Code; }
     TBenchItem* Partner() const override { return nullptr; }
     void InterruptTransfer() override {}
     void SetBalance(TMassMeter* balance) override { BalanceSet = balance; }
@@ -53,7 +53,7 @@ public:
     TStirringRod* Rod() const override { return nullptr; }
 
     long double MassValue = 200;
-    std::uint8_t Code = 1;
+    TMatterCode Code = TMatterCode::Water;
     TMassMeter* BalanceSet = nullptr;
     TConcentrationMeter* Probe = nullptr;
 
