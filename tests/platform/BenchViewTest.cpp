@@ -1,5 +1,6 @@
 // The bench view driven by real Qt events: moving an item with the left button, a right-drag onto a
-// target with the pointer shapes, Escape, what the view paints, its scroll range and tooltips.
+// target with the pointer shapes, an item's own pointer shape, Escape, what the view paints, its scroll
+// range and tooltips.
 #include "platform/BenchView.h"
 #include "Probe.h"
 
@@ -73,6 +74,17 @@ private slots:
         QTest::mouseRelease(Surface(), Qt::RightButton, {}, QPoint(170, 30));
         QCOMPARE(Surface()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(FLog.mid(FLog.size() - 3), (QStringList{"b over leave a", "b drop a", "a end b"}));
+    }
+
+    // Away from a drag, the pointer takes the shape of the item under it.
+    void pointerShapeOfTheItemUnderIt() {
+        FB->Cursor = TCursor::crHandPoint;
+        QTest::mouseMove(Surface(), QPoint(170, 30));
+        QCOMPARE(Surface()->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(Surface(), QPoint(30, 30));
+        QCOMPARE(Surface()->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseMove(Surface(), QPoint(100, 150));
+        QCOMPARE(Surface()->cursor().shape(), Qt::ArrowCursor);
     }
 
     void escapeCancelsADrag() {
