@@ -4,7 +4,9 @@
 #include "bench/Reagents.h"
 #include "dissolving/Cylinder10ml.h"
 #include "platform/BenchView.h"
+#include "solutions/Balance.h"
 #include "solutions/Glass250ml.h"
+#include "solutions/Pycnometer.h"
 #include "tests/support/BenchFixture.h"
 
 #include <QImage>
@@ -26,6 +28,30 @@ private slots:
             bottle->SetBounds(300, 10, bottle->Width(), bottle->Height());
             fixture.RightDrag(bottle, beaker);
             fixture.Ticks(200);
+        }
+    }
+
+    // The same 100 ml into a beaker that stands on a switched-on balance with the pycnometer in it: every
+    // tick also writes both readouts.
+    void pourHundredMillilitresWeighedAndMeasured() {
+        QBENCHMARK {
+            TBenchFixture fixture;
+            auto* beaker = new TGlass250ml(&fixture.bench);
+            beaker->SetBounds(100, 100, beaker->Width(), beaker->Height());
+            TBenchItem* bottle = NewWaterBottle(&fixture.bench);
+            bottle->SetBounds(300, 10, bottle->Width(), bottle->Height());
+            fixture.RightDrag(bottle, beaker);
+            fixture.Ticks(10);
+            fixture.LeftClick(beaker);
+            auto* probe = new TPycnometer(&fixture.bench);
+            probe->SetBounds(500, 10, probe->Width(), probe->Height());
+            fixture.RightDrag(probe, beaker);
+            auto* balance = new TBalance(&fixture.bench);
+            balance->SetBounds(100, 400, balance->Width(), balance->Height());
+            balance->SetSwitchedOn(1);
+            fixture.RightDrag(beaker, balance);
+            fixture.RightDrag(bottle, beaker);
+            fixture.Ticks(190);
         }
     }
 
