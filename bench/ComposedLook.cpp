@@ -29,3 +29,11 @@ void TComposedLook::Paint(const std::function<bool(TCanvas& canvas)>& drawConten
     if (drawContents(FPictures.Offscreen().Canvas)) FStreamFrame = 3 - FStreamFrame;
     FPictures.PresentOffscreen();
 }
+
+void TComposedLook::PaintOverLastFrame() {
+    if (!FPictures.Loaded()) {
+        FPictures.PaintMissing();
+        return;
+    }
+    FPictures.PresentOffscreen();
+}

@@ -27,6 +27,9 @@ public:
     // The paint handler's body: the plain box without a picture; otherwise white, the contents, the
     // picture over them, onto the item. drawContents returns whether it drew a stream.
     void Paint(const std::function<bool(TCanvas& canvas)>& drawContents);
+    // The paint handler's body for an item that keeps its last frame: the picture once more over the
+    // frame composed last, nothing cleared, onto the item.
+    void PaintOverLastFrame();
 
 private:
     TGraphicControl& FOwner;

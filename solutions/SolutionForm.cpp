@@ -2,6 +2,7 @@
 #include "SolutionForm.h"
 
 #include "Balance.h"
+#include "Cylinder100ml.h"
 #include "Glass250ml.h"
 #include "Pycnometer.h"
 
@@ -39,7 +40,8 @@ TLabSetup SolutionLabSetup() {
     setup.Menu = {
         {QStringLiteral("CMGlass250ml"), QStringLiteral("Ποτήρι 250 ml"),
          [](TBench* bench) -> TBenchItem* { return new TGlass250ml(bench); }},
-        {QStringLiteral("CMCylinder"), QStringLiteral("Ογκομετρικός κύλινδρος 100 ml"), {}},
+        {QStringLiteral("CMCylinder"), QStringLiteral("Ογκομετρικός κύλινδρος 100 ml"),
+         [](TBench* bench) -> TBenchItem* { return new TCylinder100ml(bench); }},
         {QStringLiteral("CMBalance"), QStringLiteral("Ηλεκτρονικός ζυγός"),
          [](TBench* bench) -> TBenchItem* { return new TBalance(bench); }},
         {QStringLiteral("CMPycnometer"), QStringLiteral("Ηλεκτρονικό πυκνόμετρο"),

@@ -1,6 +1,6 @@
-// A bench for the beaker's tests: the fixture's recorded services and gestures, items made as the
+// A bench for the vessels' tests: the fixture's recorded services and gestures, items made as the
 // solutions lab's menu makes them, and stand-ins for the pycnometer, rod and balance that record what the
-// beaker tells them.
+// beaker or cylinder tells them.
 #pragma once
 
 #include "bench/ReagentContainer.h"
@@ -8,6 +8,7 @@
 #include "bench/StirringRod.h"
 #include "bench/WastesBox.h"
 #include "solutions/ConcentrationMeter.h"
+#include "solutions/Cylinder100ml.h"
 #include "solutions/Glass250ml.h"
 #include "solutions/MassMeter.h"
 #include "solutions/SolutionForm.h"
@@ -71,13 +72,11 @@ class TBeakerBench : public TBenchFixture {
 public:
     TBeakerBench() : TBenchFixture(900, 700) {}
 
-    // As the lab's menu entry "Ποτήρι 250 ml" makes it, then put at (left, top).
-    TGlass250ml* Beaker(int left, int top) {
-        for (const TMenuEntry& entry : SolutionLabSetup().Menu) {
-            if (entry.Name != QLatin1String("CMGlass250ml") || !entry.Create) continue;
-            return Place(dynamic_cast<TGlass250ml*>(entry.Create(&bench)), left, top);
-        }
-        return nullptr;
+    // As the lab's menu entries "Ποτήρι 250 ml" and "Ογκομετρικός κύλινδρος 100 ml" make them, then put
+    // at (left, top).
+    TGlass250ml* Beaker(int left, int top) { return Place(MenuItem<TGlass250ml>("CMGlass250ml"), left, top); }
+    TCylinder100ml* Cylinder(int left, int top) {
+        return Place(MenuItem<TCylinder100ml>("CMCylinder"), left, top);
     }
     TReagentContainer* Water(int left, int top) { return Reagent(NewWaterBottle, left, top); }
     TReagentContainer* Ethanol(int left, int top) { return Reagent(NewEthanolBottle, left, top); }
@@ -92,11 +91,20 @@ public:
         return item;
     }
 
-    // Pours from the source into the beaker for that many ticks, then clicks the beaker to stop.
-    void Pour(TBenchItem* source, TGlass250ml* beaker, int ticks) {
-        RightDrag(source, beaker);
+    // Pours from the source into the vessel for that many ticks, then clicks the vessel to stop.
+    template <class TVessel> void Pour(TBenchItem* source, TVessel* vessel, int ticks) {
+        RightDrag(source, vessel);
         Ticks(ticks);
-        if (beaker->Partner()) LeftClick(beaker);
+        if (vessel->Partner()) LeftClick(vessel);
+    }
+
+protected:
+    // As the lab's menu entry of that name makes it.
+    template <class TItem> TItem* MenuItem(const char* name) {
+        for (const TMenuEntry& entry : SolutionLabSetup().Menu)
+            if (entry.Name == QLatin1String(name) && entry.Create)
+                return dynamic_cast<TItem*>(entry.Create(&bench));
+        return nullptr;
     }
 
 private:

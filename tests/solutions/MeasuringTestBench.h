@@ -14,9 +14,9 @@
 
 class TMeasuringBench : public TBeakerBench {
 public:
-    TBalance* Balance(int left, int top) { return Place(FromMenu<TBalance>("CMBalance"), left, top); }
+    TBalance* Balance(int left, int top) { return Place(MenuItem<TBalance>("CMBalance"), left, top); }
     TPycnometer* Pycnometer(int left, int top) {
-        return Place(FromMenu<TPycnometer>("CMPycnometer"), left, top);
+        return Place(MenuItem<TPycnometer>("CMPycnometer"), left, top);
     }
 
     // A left click at (x, y) of the item.
@@ -25,14 +25,6 @@ public:
         bench.MousePress(TMouseButton::mbLeft, at);
         bench.MouseRelease(TMouseButton::mbLeft, at);
         bench.FlushDestroyed();
-    }
-
-private:
-    template <class TItem> TItem* FromMenu(const char* name) {
-        for (const TMenuEntry& entry : SolutionLabSetup().Menu)
-            if (entry.Name == QLatin1String(name) && entry.Create)
-                return dynamic_cast<TItem*>(entry.Create(&bench));
-        return nullptr;
     }
 };
 
