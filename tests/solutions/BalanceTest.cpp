@@ -2,6 +2,7 @@
 // places on the pan, what it refuses, and the reading centred in its display.
 #include "MeasuringTestBench.h"
 
+#include "platform/Pictures.h"
 #include "solutions/BalanceDrawing.h"
 
 #include <QtTest>
@@ -180,6 +181,25 @@ private slots:
         QCOMPARE(balance->Top(), 380);
         QCOMPARE(balance->RestLeft, 430);
         QCOMPARE(balance->RestTop, 380);
+    }
+
+    // Without its picture the balance says so and is the 64 by 64 box, which still weighs a beaker.
+    void pictureMissing() {
+        TMeasuringBench b;
+        Pictures::SetHidden({QStringLiteral("balance7")});
+        TBalance* balance = b.Balance(400, 400);
+        Pictures::SetHidden({});
+        QCOMPARE(b.messages.Shown, QStringList({QStringLiteral("Balance image not loaded")}));
+        QVERIFY(!balance->PicturesLoaded());
+        QCOMPARE(balance->Width(), 64);
+        QCOMPARE(balance->Height(), 64);
+        balance->SetSwitchedOn(1);
+        TGlass250ml* beaker = b.Beaker(100, 100);
+        b.RightDrag(beaker, balance);
+        QCOMPARE(beaker->Left(), 400 + (64 - 85) / 2 - 7);
+        QCOMPARE(double(balance->Reading()), 100.0);
+        QCOMPARE(SurfacePixel(balance, 30, 30), clWhite);
+        QCOMPARE(SurfacePixel(balance, 0, 0), clBlack);
     }
 
     // Off: the left frame with an empty window and a dark lamp. On: the lamp lit and the reading in bold

@@ -3,6 +3,7 @@
 // with the real balance and probe, and the texts centred in its display.
 #include "MeasuringTestBench.h"
 
+#include "platform/Pictures.h"
 #include "solutions/PycnometerDrawing.h"
 
 #include <QtTest>
@@ -147,6 +148,23 @@ private slots:
         QVERIFY(!OnBench(b.bench, beaker));
         QVERIFY(!OnBench(b.bench, probe));
         QVERIFY(OnBench(b.bench, balance));
+    }
+
+    // Without its picture the probe says so and is the 64 by 64 box, which can still be dipped in.
+    void pictureMissing() {
+        TMeasuringBench b;
+        TGlass250ml* beaker = b.Beaker(300, 300);
+        b.Pour(b.Water(40, 20), beaker, 20);
+        Pictures::SetHidden({QStringLiteral("pycnometer7")});
+        TPycnometer* probe = b.Pycnometer(700, 20);
+        Pictures::SetHidden({});
+        QCOMPARE(b.messages.Shown, QStringList({QStringLiteral("Pycnometer image not loaded")}));
+        QCOMPARE(probe->Width(), 64);
+        QCOMPARE(probe->Height(), 64);
+        b.RightDrag(probe, beaker);
+        QCOMPARE(probe->Vessel(), static_cast<TMeasuredVessel*>(beaker));
+        QCOMPARE(probe->Unit(), QStringLiteral("%w/v"));
+        QCOMPARE(SurfacePixel(probe, 30, 30), clWhite);
     }
 
     // Both texts centred on x 16.5, the value from y 4 and the unit from y 17; a value too wide for the
