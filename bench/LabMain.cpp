@@ -7,6 +7,8 @@
 #include "platform/Application.h"
 #include "platform/Sound.h"
 
+#include <QIcon>
+
 #include <cstdio>
 #include <memory>
 
@@ -14,6 +16,20 @@ namespace {
 
 void Print(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// The program's icon in every size drawn, as the desktop menu shows it.
+// The desktop's name of the program: its menu entry and icon are named after it.
+QString LabId(TLab lab) {
+    return lab == TLab::Solutions ? QStringLiteral(LABS_SOLUTION_ID) : QStringLiteral(LABS_MISCIBIL_ID);
+}
+
+QIcon LabIcon(TLab lab) {
+    const QString id = LabId(lab);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id), QSize(size, size));
+    return icon;
 }
 
 } // namespace
@@ -59,6 +75,8 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     // The application title is what the taskbar shows; it equals the window caption.
     QApplication::setApplicationName(form->Setup().Title);
     QApplication::setApplicationDisplayName(form->Setup().Title);
+    QApplication::setWindowIcon(LabIcon(lab));
+    QApplication::setDesktopFileName(LabId(lab));
     form->show();
     return app->exec();
 }

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the labs need to build, run and be tested, when any is missing.
+# Installs the Debian packages the labs need to build and run, when any is missing; with --tests also
+# what the tests use, with --package what making the Debian package uses.
 # Run as root it calls apt-get itself; otherwise it prints the command to run and fails.
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
           libgl-dev fonts-dejavu-core)
+for wish in "$@"; do
+    case $wish in
+        --tests) packages+=(appstream desktop-file-utils) ;;
+        --package) packages+=(dpkg-dev) ;;
+        *) echo "usage: setup.sh [--tests] [--package]" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

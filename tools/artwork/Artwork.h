@@ -27,3 +27,6 @@ void AddTubes(TPictures& pictures);
 
 // All of them, in a fixed order.
 TPictures AllPictures();
+
+// The programs' application icons, named "SIZExSIZE/apps/ID" as in the desktop's hicolor icon theme.
+TPictures AppIcons();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSet>
@@ -108,6 +109,18 @@ void ReportLoop(const char* name, const std::vector<double>& s) {
                         << " dBFS, seam step " << seam << " (largest step " << largest << ")\n";
 }
 
+bool WriteIcons(const QString& assetsDir, const TPictures& icons) {
+    QDir dir(assetsDir + "/icons/hicolor");
+    for (const TPicture& icon : icons) {
+        const QString path = dir.filePath(icon.Name + ".png");
+        if (!QDir().mkpath(QFileInfo(path).path()) || !icon.Image.save(path, "PNG")) {
+            Err() << "cannot write " << path << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool WriteSounds(const QString& assetsDir) {
     QDir dir(assetsDir + "/sounds");
     if (!dir.mkpath(".")) return false;
@@ -174,7 +187,10 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(verifyOption)) return VerifyEmbedded(pictures) | (faults.isEmpty() ? 0 : 1);
     if (!faults.isEmpty()) return 1;
-    if (!WritePictures(assetsDir, pictures) || !WriteSounds(assetsDir)) return 1;
-    QTextStream(stdout) << pictures.size() << " pictures and 2 sounds written to " << assetsDir << "\n";
+    const TPictures icons = AppIcons();
+    if (!WritePictures(assetsDir, pictures) || !WriteIcons(assetsDir, icons) || !WriteSounds(assetsDir))
+        return 1;
+    QTextStream(stdout) << pictures.size() << " pictures, " << icons.size()
+                        << " icons and 2 sounds written to " << assetsDir << "\n";
     return 0;
 }
