@@ -5,6 +5,7 @@
 #include "dissolving/Cylinder10ml.h"
 #include "platform/BenchView.h"
 #include "solutions/Balance.h"
+#include "solutions/Cylinder100ml.h"
 #include "solutions/Glass250ml.h"
 #include "solutions/Pycnometer.h"
 #include "tests/support/BenchFixture.h"
@@ -104,6 +105,25 @@ private slots:
             fixture.Ticks(21);
         }
         SetCurrentLab(TLab::Solutions);
+    }
+
+    // 50 ml measured in the 100 ml cylinder and poured on into a beaker: 100 fill ticks redrawing the
+    // upright cylinder, then 100 ticks redrawing the lying one with its fan of rows and its stream.
+    void cylinderFiftyMillilitresIntoABeaker() {
+        QBENCHMARK {
+            TBenchFixture fixture;
+            auto* cylinder = new TCylinder100ml(&fixture.bench);
+            cylinder->SetBounds(100, 150, cylinder->Width(), cylinder->Height());
+            auto* beaker = new TGlass250ml(&fixture.bench);
+            beaker->SetBounds(350, 250, beaker->Width(), beaker->Height());
+            TBenchItem* bottle = NewWaterBottle(&fixture.bench);
+            bottle->SetBounds(500, 10, bottle->Width(), bottle->Height());
+            fixture.RightDrag(bottle, cylinder);
+            fixture.Ticks(100);
+            fixture.LeftClick(cylinder);
+            fixture.RightDrag(cylinder, beaker);
+            fixture.Ticks(100);
+        }
     }
 
     // A bench crowded with 200 bottles painted whole, as after a scroll or an expose.
