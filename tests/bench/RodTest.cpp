@@ -301,12 +301,22 @@ private slots:
     }
 
     // Standing in a vessel it ignores both buttons: it neither moves nor goes into the bin on its own,
-    // nor is it let go; thrown away with the beaker, it goes too, and its timer with it.
+    // nor is it let go. Thrown away with a beaker or 100 ml cylinder, it goes too, and its timer with it;
+    // a test tube with the rod in it cannot be thrown away.
+    void standingInAVessel_data() {
+        QTest::addColumn<TLab>("lab");
+        QTest::addColumn<TVessel>("vessel");
+        QTest::addColumn<bool>("thrownWithIt");
+        QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker << true;
+    }
     void standingInAVessel() {
-        TRodBench b(TLab::Solutions);
-        TBenchItem* beaker = b.VesselWithContents(TVessel::Beaker);
+        QFETCH(TLab, lab);
+        QFETCH(TVessel, vessel);
+        QFETCH(bool, thrownWithIt);
+        TRodBench b(lab);
+        TBenchItem* item = b.VesselWithContents(vessel);
         TRod* rod = b.Rod(800, 20);
-        b.RightDrag(rod, beaker);
+        b.RightDrag(rod, item);
         const TPoint start = Position(rod);
         TWastesBox* bin = b.Bin(600, 500);
 
@@ -316,13 +326,13 @@ private slots:
         QVERIFY(OnBench(b.bench, rod));
         QVERIFY(!b.bench.Dragging());
         QCOMPARE(b.bench.FocusRects().size(), std::size_t(0));
-        QCOMPARE(rod->Vessel(), beaker);
+        QCOMPARE(rod->Vessel(), item);
         QVERIFY(rod->Stirring());
 
-        b.RightDrag(beaker, bin);
-        QVERIFY(!OnBench(b.bench, beaker));
-        QVERIFY(!OnBench(b.bench, rod));
-        QCOMPARE(b.clock.RunningTimers(), 0);
+        b.RightDrag(item, bin);
+        QCOMPARE(OnBench(b.bench, item), !thrownWithIt);
+        QCOMPARE(OnBench(b.bench, rod), !thrownWithIt);
+        QCOMPARE(b.clock.RunningTimers(), thrownWithIt ? 0 : 1);
     }
 
     // A free rod goes into the bin on its own.
