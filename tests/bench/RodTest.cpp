@@ -17,13 +17,15 @@
 namespace {
 
 // The vessels of both labs; only some of them stir.
-enum class TVessel { Beaker, SmallCylinder };
+enum class TVessel { Beaker, Cylinder, SmallCylinder };
 
 // The path of a vessel that stirs; none for the others.
 const TStirPath* PathOf(TVessel vessel) {
     switch (vessel) {
     case TVessel::Beaker:
         return &StirPaths::Beaker;
+    case TVessel::Cylinder:
+        return &StirPaths::Cylinder100ml;
     case TVessel::SmallCylinder:
         return nullptr;
     }
@@ -63,6 +65,8 @@ public:
         switch (vessel) {
         case TVessel::Beaker:
             return Place(Choose(QStringLiteral("CMGlass250ml")), 300, 300);
+        case TVessel::Cylinder:
+            return Place(Choose(QStringLiteral("CMCylinder")), 300, 300);
         case TVessel::SmallCylinder:
             return Place(Choose(QStringLiteral("CMCylinder10ml")), 300, 300);
         }
@@ -158,6 +162,7 @@ private slots:
         QTest::addColumn<int>("up");
         QTest::addColumn<int>("down");
         QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker << 50 << 25 << 3 << 1;
+        QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder << 10 << 5 << 1 << 1;
     }
     void eachPassIsClosed() {
         QFETCH(TLab, lab);
@@ -254,14 +259,22 @@ private slots:
     // The vessel's click sends the rod back to where the left button last put it down, (0, 0) for a rod
     // never moved, not the (1, 1) of the menu; stirring stops with its timer, and the next stirring
     // begins at the start of the path.
+    void releasedByTheVessel_data() {
+        QTest::addColumn<TLab>("lab");
+        QTest::addColumn<TVessel>("vessel");
+        QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker;
+        QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder;
+    }
     void releasedByTheVessel() {
-        TRodBench b(TLab::Solutions);
-        TBenchItem* beaker = b.VesselWithContents(TVessel::Beaker);
+        QFETCH(TLab, lab);
+        QFETCH(TVessel, vessel);
+        TRodBench b(lab);
+        TBenchItem* item = b.VesselWithContents(vessel);
         auto* rod = dynamic_cast<TRod*>(b.Choose(QStringLiteral("CMRod")));
         QCOMPARE(Position(rod), (TPoint{1, 1}));
-        b.RightDrag(rod, beaker);
+        b.RightDrag(rod, item);
         b.Steps(7);
-        b.LeftClick(beaker);
+        b.LeftClick(item);
         QVERIFY(!rod->Vessel());
         QVERIFY(!rod->Stirring());
         QCOMPARE(rod->StepCounter(), 1);
@@ -272,11 +285,11 @@ private slots:
 
         b.LeftDrag(rod, 600, 20);
         QCOMPARE(Position(rod), (TPoint{600, 20}));
-        b.RightDrag(rod, beaker);
+        b.RightDrag(rod, item);
         const TPoint start = Position(rod);
         b.Steps(1);
         QCOMPARE(Position(rod), (TPoint{start.x - 1, start.y - 1}));
-        b.LeftClick(beaker);
+        b.LeftClick(item);
         QCOMPARE(Position(rod), (TPoint{600, 20}));
         QCOMPARE(b.clock.RunningTimers(), 0);
     }
@@ -308,6 +321,7 @@ private slots:
         QTest::addColumn<TVessel>("vessel");
         QTest::addColumn<bool>("thrownWithIt");
         QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker << true;
+        QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder << true;
     }
     void standingInAVessel() {
         QFETCH(TLab, lab);
@@ -320,9 +334,18 @@ private slots:
         const TPoint start = Position(rod);
         TWastesBox* bin = b.Bin(600, 500);
 
-        b.LeftDrag(rod, 40, 30);
+        // Pressed where it shows above the vessel's mouth, not on the vessel in front of it.
+        const TPoint tip{rod->Left() + rod->Width() / 2, rod->Top() + 10};
+        QCOMPARE(b.bench.ControlAt(tip), rod);
+        b.bench.MousePress(TMouseButton::mbLeft, tip);
+        b.bench.MouseMove({tip.x + 40, tip.y + 30});
+        b.bench.MouseRelease(TMouseButton::mbLeft, {tip.x + 40, tip.y + 30});
         QCOMPARE(Position(rod), start);
-        b.RightDrag(rod, bin);
+        b.bench.MousePress(TMouseButton::mbRight, tip);
+        b.bench.MouseMove({tip.x + DragThreshold, tip.y});
+        b.bench.MouseMove(TBenchFixture::Centre(bin));
+        b.bench.MouseRelease(TMouseButton::mbRight, TBenchFixture::Centre(bin));
+        b.bench.FlushDestroyed();
         QVERIFY(OnBench(b.bench, rod));
         QVERIFY(!b.bench.Dragging());
         QCOMPARE(b.bench.FocusRects().size(), std::size_t(0));
@@ -367,6 +390,7 @@ private slots:
         QTest::addColumn<TVessel>("vessel");
         QTest::addColumn<bool>("stirs");
         QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker << true;
+        QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder << true;
         QTest::addRow("10 ml cylinder") << TLab::Dissolving << TVessel::SmallCylinder << false;
     }
     void vesselsThatTakeIt() {
