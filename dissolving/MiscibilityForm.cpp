@@ -2,6 +2,7 @@
 #include "MiscibilityForm.h"
 
 #include "Cylinder10ml.h"
+#include "Tube.h"
 
 #include "bench/Reagents.h"
 #include "bench/Rod.h"
@@ -30,7 +31,8 @@ TLabSetup MiscibilityLabSetup() {
     setup.BinPicture = QStringLiteral("WASTEBOX2");
     setup.BinRules = BinRules();
     setup.Menu = {
-        {QStringLiteral("CMTube"), QStringLiteral("Δοκιμαστικός σωλήνας"), {}},
+        {QStringLiteral("CMTube"), QStringLiteral("Δοκιμαστικός σωλήνας"),
+         [](TBench* bench) -> TBenchItem* { return new TTube(bench); }},
         {QStringLiteral("CMCylinder10ml"), QStringLiteral("Ογκομετρικός κύλινδρος 10ml"),
          [](TBench* bench) -> TBenchItem* { return new TCylinder10ml(bench); }},
         {QStringLiteral("CMRod"), QStringLiteral("Ράβδος ανάδευσης"), NewRod, true},
