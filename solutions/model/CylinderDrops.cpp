@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr unsigned CodeSet(std::initializer_list<TMatterCode> codes) {
+constexpr unsigned Set(std::initializer_list<TMatterCode> codes) {
     unsigned set = 0;
     for (TMatterCode code : codes)
         set |= 1u << static_cast<unsigned>(code);
@@ -22,62 +22,54 @@ bool InSet(unsigned set, TMatterCode code) {
 }
 
 using namespace BeakerCode;
-using TMode = TTransferMode;
 constexpr TSourceKind Bottle = TSourceKind::Bottle;
 constexpr TSourceKind Beaker = TSourceKind::Beaker;
 constexpr TSourceKind Cylinder = TSourceKind::Cylinder;
 constexpr TMatterState Liquid = TMatterState::Liquid;
 // Salt or sugar water, as a vessel hands it on.
 constexpr TMatterState Solution = TMatterState::LiquidWithSolid;
+constexpr TTransferMode In = TTransferMode::LiquidIn;
+constexpr TTransferMode Mix = TTransferMode::Mixing; // a salt or sugar solution comes in
+constexpr TTransferMode Out = TTransferMode::LiquidOut;
+constexpr TTransferMode MixOut = TTransferMode::MixtureOut;
+constexpr TTransferMode None = TTransferMode::Idle;
 
+// One row a line, so that the table reads as the rules do.
+// clang-format off
 constexpr std::array<TCylinderDrop, 25> Drops{{
+    // source, its codes, the cylinder's codes before, its code after, its state, its mode, the source's
     // Water bottle.
-    {Bottle, CodeSet({Water}), CodeSet({Empty, Water}), Water, Liquid, TMode::LiquidIn, TMode::Idle},
-    {Bottle, CodeSet({Water}), CodeSet({Ethanol, WaterEthanol}), WaterEthanol, Liquid, TMode::LiquidIn,
-     TMode::Idle},
-    {Bottle, CodeSet({Water}), CodeSet({WaterSalt}), WaterSalt, Liquid, TMode::Mixing, TMode::Idle},
-    {Bottle, CodeSet({Water}), CodeSet({WaterSugar}), WaterSugar, Liquid, TMode::Mixing, TMode::Idle},
+    {Bottle,   Set({Water}),                     Set({Empty, Water}),                        Water,        Liquid,   In,  None},
+    {Bottle,   Set({Water}),                     Set({Ethanol, WaterEthanol}),               WaterEthanol, Liquid,   In,  None},
+    {Bottle,   Set({Water}),                     Set({WaterSalt}),                           WaterSalt,    Liquid,   Mix, None},
+    {Bottle,   Set({Water}),                     Set({WaterSugar}),                          WaterSugar,   Liquid,   Mix, None},
     // Ethanol bottle.
-    {Bottle, CodeSet({Ethanol}), CodeSet({Empty, Ethanol}), Ethanol, Liquid, TMode::LiquidIn, TMode::Idle},
-    {Bottle, CodeSet({Ethanol}), CodeSet({Water, WaterEthanol}), WaterEthanol, Liquid, TMode::LiquidIn,
-     TMode::Idle},
+    {Bottle,   Set({Ethanol}),                   Set({Empty, Ethanol}),                      Ethanol,      Liquid,   In,  None},
+    {Bottle,   Set({Ethanol}),                   Set({Water, WaterEthanol}),                 WaterEthanol, Liquid,   In,  None},
     // A beaker.
-    {Beaker, CodeSet({Water}), CodeSet({Empty, Water}), Water, Liquid, TMode::LiquidIn, TMode::LiquidOut},
-    {Beaker, CodeSet({Water}), CodeSet({WaterSalt}), WaterSalt, Solution, TMode::Mixing, TMode::LiquidOut},
-    {Beaker, CodeSet({Water}), CodeSet({WaterSugar}), WaterSugar, Solution, TMode::Mixing, TMode::LiquidOut},
-    {Beaker, CodeSet({Water}), CodeSet({Ethanol, WaterEthanol}), WaterEthanol, Liquid, TMode::LiquidIn,
-     TMode::LiquidOut},
-    {Beaker, CodeSet({Ethanol}), CodeSet({Empty, Ethanol}), Ethanol, Liquid, TMode::LiquidIn,
-     TMode::LiquidOut},
-    {Beaker, CodeSet({Ethanol}), CodeSet({Water, WaterEthanol}), WaterEthanol, Liquid, TMode::LiquidIn,
-     TMode::LiquidOut},
-    {Beaker, CodeSet({WaterEthanol}), CodeSet({Empty, Water, Ethanol, WaterEthanol}), WaterEthanol, Liquid,
-     TMode::LiquidIn, TMode::LiquidOut},
-    {Beaker, CodeSet({WaterSalt}), CodeSet({Empty, Water, WaterSalt}), WaterSalt, Solution, TMode::Mixing,
-     TMode::MixtureOut},
-    {Beaker, CodeSet({WaterSugar}), CodeSet({Empty, Water, WaterSugar}), WaterSugar, Solution, TMode::Mixing,
-     TMode::MixtureOut},
+    {Beaker,   Set({Water}),                     Set({Empty, Water}),                        Water,        Liquid,   In,  Out},
+    {Beaker,   Set({Water}),                     Set({WaterSalt}),                           WaterSalt,    Solution, Mix, Out},
+    {Beaker,   Set({Water}),                     Set({WaterSugar}),                          WaterSugar,   Solution, Mix, Out},
+    {Beaker,   Set({Water}),                     Set({Ethanol, WaterEthanol}),               WaterEthanol, Liquid,   In,  Out},
+    {Beaker,   Set({Ethanol}),                   Set({Empty, Ethanol}),                      Ethanol,      Liquid,   In,  Out},
+    {Beaker,   Set({Ethanol}),                   Set({Water, WaterEthanol}),                 WaterEthanol, Liquid,   In,  Out},
+    {Beaker,   Set({WaterEthanol}),              Set({Empty, Water, Ethanol, WaterEthanol}), WaterEthanol, Liquid,   In,  Out},
+    {Beaker,   Set({WaterSalt}),                 Set({Empty, Water, WaterSalt}),             WaterSalt,    Solution, Mix, MixOut},
+    {Beaker,   Set({WaterSugar}),                Set({Empty, Water, WaterSugar}),            WaterSugar,   Solution, Mix, MixOut},
     // Ethanol over salt or sugar: only the ethanol comes, the solid stays in the beaker.
-    {Beaker, CodeSet({EthanolSalt, EthanolSugar}), CodeSet({Empty, Ethanol}), Ethanol, Liquid,
-     TMode::LiquidIn, TMode::MixtureOut},
+    {Beaker,   Set({EthanolSalt, EthanolSugar}), Set({Empty, Ethanol}),                      Ethanol,      Liquid,   In,  MixOut},
     // Another cylinder.
-    {Cylinder, CodeSet({Water}), CodeSet({Empty, Water}), Water, Liquid, TMode::LiquidIn, TMode::LiquidOut},
-    {Cylinder, CodeSet({Water}), CodeSet({WaterSalt}), WaterSalt, Solution, TMode::Mixing, TMode::LiquidOut},
-    {Cylinder, CodeSet({Water}), CodeSet({WaterSugar}), WaterSugar, Solution, TMode::Mixing,
-     TMode::LiquidOut},
-    {Cylinder, CodeSet({Water}), CodeSet({Ethanol, WaterEthanol}), WaterEthanol, Liquid, TMode::LiquidIn,
-     TMode::LiquidOut},
-    {Cylinder, CodeSet({Ethanol}), CodeSet({Empty, Ethanol}), Ethanol, Liquid, TMode::LiquidIn,
-     TMode::LiquidOut},
-    {Cylinder, CodeSet({Ethanol}), CodeSet({Water, WaterEthanol}), WaterEthanol, Liquid, TMode::LiquidIn,
-     TMode::LiquidOut},
-    {Cylinder, CodeSet({WaterEthanol}), CodeSet({Empty, Water, Ethanol, WaterEthanol}), WaterEthanol, Liquid,
-     TMode::LiquidIn, TMode::LiquidOut},
-    {Cylinder, CodeSet({WaterSalt}), CodeSet({Empty, Water, WaterSalt}), WaterSalt, Solution, TMode::Mixing,
-     TMode::LiquidOut},
-    {Cylinder, CodeSet({WaterSugar}), CodeSet({Empty, Water, WaterSugar}), WaterSugar, Solution,
-     TMode::Mixing, TMode::LiquidOut},
+    {Cylinder, Set({Water}),                     Set({Empty, Water}),                        Water,        Liquid,   In,  Out},
+    {Cylinder, Set({Water}),                     Set({WaterSalt}),                           WaterSalt,    Solution, Mix, Out},
+    {Cylinder, Set({Water}),                     Set({WaterSugar}),                          WaterSugar,   Solution, Mix, Out},
+    {Cylinder, Set({Water}),                     Set({Ethanol, WaterEthanol}),               WaterEthanol, Liquid,   In,  Out},
+    {Cylinder, Set({Ethanol}),                   Set({Empty, Ethanol}),                      Ethanol,      Liquid,   In,  Out},
+    {Cylinder, Set({Ethanol}),                   Set({Water, WaterEthanol}),                 WaterEthanol, Liquid,   In,  Out},
+    {Cylinder, Set({WaterEthanol}),              Set({Empty, Water, Ethanol, WaterEthanol}), WaterEthanol, Liquid,   In,  Out},
+    {Cylinder, Set({WaterSalt}),                 Set({Empty, Water, WaterSalt}),             WaterSalt,    Solution, Mix, Out},
+    {Cylinder, Set({WaterSugar}),                Set({Empty, Water, WaterSugar}),            WaterSugar,   Solution, Mix, Out},
 }};
+// clang-format on
 
 } // namespace
 

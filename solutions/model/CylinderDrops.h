@@ -9,7 +9,7 @@
 
 struct TCylinderDrop {
     TSourceKind Source;       // Bottle, Beaker or Cylinder
-    unsigned SourceCodes;     // the codes of the source this row is for, as a set (CodeSet)
+    unsigned SourceCodes;     // the codes of the source this row is for, as a set
     unsigned Before;          // the cylinder's codes before the drop, as a set; Empty for an empty one
     TMatterCode After;        // the cylinder's code after
     TMatterState State;       // and its state

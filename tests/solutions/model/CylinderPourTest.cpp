@@ -232,7 +232,7 @@ private slots:
         TBeakerContents beaker;
         TCylinderContents sourceCylinder;
         if (from == "salt water") FillWithSaltWater(beaker, 80, 4);
-        if (from == "saturated") FillWithSaltWater(beaker, 50, 10, 1.6667L); // 36 g of 43.2 g dissolve
+        if (from == "saturated") FillWithSaltWater(beaker, 50, 10, 1.6667L); // 18 g of the 21.6 g dissolve
         if (from == "ethanol over salt") FillWithEthanolOverSalt(beaker, 30, 5);
         if (from == "cylinder") {
             FillFromBottle(sourceCylinder, BeakerCode::Water, 37.5L);
