@@ -3,6 +3,7 @@
 #include "bench/ReagentContainer.h"
 #include "bench/Reagents.h"
 #include "dissolving/Cylinder10ml.h"
+#include "dissolving/Tube.h"
 #include "platform/BenchView.h"
 #include "solutions/Balance.h"
 #include "solutions/Cylinder100ml.h"
@@ -103,6 +104,29 @@ private slots:
             fixture.LeftClick(source);
             fixture.RightDrag(source, target);
             fixture.Ticks(21);
+        }
+        SetCurrentLab(TLab::Solutions);
+    }
+
+    // Salt into 10 ml of water in a test tube: 20 ticks of water, 30 of salt that pour and dissolve with
+    // both items redrawn, then the ticks that dissolve on after the box has gone back, until the timer stops.
+    void saltIntoATube() {
+        SetCurrentLab(TLab::Dissolving);
+        QBENCHMARK {
+            TBenchFixture fixture;
+            auto* tube = new TTube(&fixture.bench);
+            tube->SetBounds(300, 200, tube->Width(), tube->Height());
+            TBenchItem* bottle = NewWaterBottle(&fixture.bench);
+            bottle->SetBounds(500, 10, bottle->Width(), bottle->Height());
+            fixture.RightDrag(bottle, tube);
+            fixture.Ticks(20);
+            fixture.LeftClick(tube);
+            TBenchItem* box = NewNaClBox(&fixture.bench);
+            box->SetBounds(100, 10, box->Width(), box->Height());
+            fixture.RightDrag(box, tube);
+            fixture.Ticks(30);
+            fixture.LeftClick(tube);
+            fixture.Ticks(30);
         }
         SetCurrentLab(TLab::Solutions);
     }
