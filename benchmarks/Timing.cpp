@@ -1,0 +1,62 @@
+// The benchmark helpers: medians of timed runs, services, a drag, resident memory, printing.
+#include "Timing.h"
+
+#include "platform/Bench.h"
+#include "platform/GraphicControl.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <vector>
+
+double MedianMicros(const std::function<void()>& op, int runs, int warmUp) {
+    for (int i = 0; i < warmUp; ++i)
+        op();
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(runs));
+    QElapsedTimer timer;
+    for (int i = 0; i < runs; ++i) {
+        timer.start();
+        op();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+TRecordedServices::TRecordedServices() {
+    SetTimerService(&clock);
+    SetSoundService(&sound);
+    SetMessageService(&messages);
+}
+
+TRecordedServices::~TRecordedServices() {
+    SetTimerService(nullptr);
+    SetSoundService(nullptr);
+    SetMessageService(nullptr);
+}
+
+void RightDrag(TBench& bench, TGraphicControl* source, TGraphicControl* target) {
+    const TPoint from{source->Left() + source->Width() / 2, source->Top() + source->Height() / 2};
+    const TPoint to{target->Left() + target->Width() / 2, target->Top() + target->Height() / 2};
+    bench.MousePress(TMouseButton::mbRight, from);
+    bench.MouseMove(TPoint{from.x + DragThreshold, from.y});
+    bench.MouseMove(to);
+    bench.MouseRelease(TMouseButton::mbRight, to);
+    bench.FlushDestroyed();
+}
+
+long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+void PrintRatio(const char* what, double micros, double bareMicros) {
+    qInfo("%s: %.1f us a run, %.2f x the bare window's %.1f us", what, micros, micros / bareMicros,
+          bareMicros);
+}

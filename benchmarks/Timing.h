@@ -1,0 +1,36 @@
+// Timing and driving helpers of the bench benchmarks: a robust per-run time, the recorded services, a
+// right-drag on any bench, and the process's resident memory.
+#pragma once
+
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "platform/Timers.h"
+
+#include <functional>
+
+class TBench;
+class TGraphicControl;
+
+// The median wall-clock time of one run of op, in microseconds, after a warm-up; a median, because the
+// machine is shared and a few runs are always slow.
+double MedianMicros(const std::function<void()>& op, int runs = 300, int warmUp = 50);
+
+// The manual clock, a sound recorder and a message recorder in force while it lives.
+struct TRecordedServices {
+    TRecordedServices();
+    ~TRecordedServices();
+    TRecordedServices(const TRecordedServices&) = delete;
+    TRecordedServices& operator=(const TRecordedServices&) = delete;
+    TManualClock clock;
+    TSoundRecorder sound;
+    TMessageRecorder messages;
+};
+
+// Right press at the source's centre, past the threshold, release over the target's centre.
+void RightDrag(TBench& bench, TGraphicControl* source, TGraphicControl* target);
+
+// What the process holds in memory now, in kilobytes (VmRSS).
+long ResidentKilobytes();
+
+// "1.23 ms (0.95 x the bare window's 1.29 ms)".
+void PrintRatio(const char* what, double micros, double bareMicros);
