@@ -8,7 +8,10 @@ namespace {
 constexpr int MissingPictureSize = 64;
 }
 
-TItemPictures::TItemPictures(TGraphicControl& owner, Names names) : FOwner(owner), FNames(std::move(names)) {}
+TItemPictures::TItemPictures(TGraphicControl& owner, Names names) : FOwner(owner), FNames(std::move(names)) {
+    // A composed frame, or the outlined box, covers the whole item.
+    FOwner.SetPaintsWholeRect(FNames.Composing);
+}
 
 bool TItemPictures::Load(bool working) {
     const QString& name = working && !FNames.Working.isEmpty() ? FNames.Working : FNames.Rest;
@@ -35,7 +38,7 @@ void TItemPictures::ClearOffscreen() {
 
 void TItemPictures::PresentOffscreen() {
     FOffscreen.Canvas.Draw(0, 0, FPicture);
-    FOwner.Canvas.Draw(0, 0, FOffscreen);
+    FOwner.PresentFrame(FOffscreen.Image());
 }
 
 void TItemPictures::PaintMissing() {

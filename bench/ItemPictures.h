@@ -30,7 +30,8 @@ public:
 
     // Fills the offscreen bitmap white: the first step of every composed frame.
     void ClearOffscreen();
-    // Draws the picture over the offscreen bitmap, white transparent, then copies the result onto the item.
+    // Draws the picture over the offscreen bitmap, white transparent, then presents the result as the
+    // item's frame: only what changed since the last frame is shown again.
     void PresentOffscreen();
     // What an item without pictures shows: a plain outline from (0, 0) to (64, 64).
     void PaintMissing();

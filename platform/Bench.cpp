@@ -64,6 +64,11 @@ void TBench::SetClientSize(int width, int height) {
     ExtentMayHaveChanged();
 }
 
+bool TBench::InView(const TRect& r) const {
+    return r.Left < FVisibleOrigin.x + FClientWidth && r.Right > FVisibleOrigin.x &&
+           r.Top < FVisibleOrigin.y + FClientHeight && r.Bottom > FVisibleOrigin.y;
+}
+
 int TBench::ExtentWidth() const {
     int extent = FClientWidth;
     for (const TGraphicControl* c : FControls)

@@ -29,6 +29,8 @@ public:
     void SetClientSize(int width, int height);
     TPoint VisibleOrigin() const { return FVisibleOrigin; }
     void SetVisibleOrigin(TPoint origin) { FVisibleOrigin = origin; }
+    // Whether any part of the rectangle lies in the visible part of the bench.
+    bool InView(const TRect& r) const;
     // Content size: the visible size grown to take in every control's right and bottom edge.
     int ExtentWidth() const;
     int ExtentHeight() const;

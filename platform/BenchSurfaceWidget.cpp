@@ -51,15 +51,24 @@ void BenchSurfaceWidget::FitExtent() {
     if (size() != extent) resize(extent);
 }
 
+// Rectangle by rectangle, each clipped to itself: a single-rectangle clip keeps every image on Qt's fast
+// blit, where a clip of several rectangles would take each one through the slow, threaded path.
 void BenchSurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.fillRect(area, Qt::white);
-    for (TGraphicControl* c : FBench->Controls()) {
-        if (!area.intersects(QRectOf(c->BoundsRect()))) continue;
-        const QImage& surface = c->Surface();
-        if (!surface.isNull()) painter.drawImage(c->Left(), c->Top(), surface);
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.fillRect(area, Qt::white);
+        for (TGraphicControl* c : FBench->Controls()) {
+            const QRect bounds = QRectOf(c->BoundsRect());
+            const QRect part = bounds & area;
+            if (part.isEmpty()) continue;
+            const QImage& surface = c->Surface();
+            if (!surface.isNull())
+                painter.drawImage(part.topLeft(), surface, part.translated(-bounds.topLeft()));
+        }
     }
+    if (FBench->FocusRects().empty()) return;
+    painter.setClipRegion(event->region());
     // Alternate pixels, as a desktop focus rectangle looks; the outline stays inside its rectangle.
     QPen dotted(Qt::black);
     dotted.setWidth(0);

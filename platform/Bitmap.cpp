@@ -12,18 +12,23 @@ TBitmap::TBitmap(int width, int height) : Canvas(&FImage) {
 }
 
 bool TBitmap::LoadFromResourceName(const QString& name) {
-    const QImage picture = Pictures::Load(name);
-    FImage = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_ARGB32);
-    return !FImage.isNull();
+    const Pictures::TKeyed picture = Pictures::LoadKeyed(name);
+    FImage = picture.Image;
+    FKeyed = !FImage.isNull();
+    FKey = picture.Key;
+    Canvas.SetClearIsKey(FKeyed, FKey);
+    return FKeyed;
 }
 
 void TBitmap::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         FImage = QImage();
+        FKeyed = false;
+        Canvas.SetClearIsKey(false);
         return;
     }
     if (FImage.width() == width && FImage.height() == height) return;
-    QImage resized(width, height, QImage::Format_ARGB32);
+    QImage resized(width, height, QImage::Format_ARGB32_Premultiplied);
     resized.fill(Qt::white);
     if (!FImage.isNull()) {
         QPainter painter(&resized);
@@ -34,6 +39,7 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 TColor TBitmap::TransparentColor() const {
+    if (FKeyed) return FKey;
     if (FImage.isNull()) return clWhite;
     const QRgb rgb = FImage.pixel(0, FImage.height() - 1);
     return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)),

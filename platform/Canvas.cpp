@@ -46,6 +46,37 @@ TRect Clipped(const TRect& r, const QImage& image) {
                 std::min(r.Bottom, image.height()));
 }
 
+// Writes straight into the scanlines of a 32-bit image: the image is detached once, when the writer is
+// made, rather than at every pixel. Writes off the image are dropped.
+class TPixels {
+public:
+    explicit TPixels(QImage* image) {
+        if (!image || image->isNull() || image->depth() != 32) return;
+        FBits = image->bits();
+        FStride = image->bytesPerLine();
+        FWidth = image->width();
+        FHeight = image->height();
+    }
+    bool Inside(int x, int y) const { return FBits && x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
+    QRgb* Line(int y) const { return reinterpret_cast<QRgb*>(FBits + static_cast<qsizetype>(y) * FStride); }
+    void Put(int x, int y, QRgb rgb) const {
+        if (Inside(x, y)) Line(y)[x] = rgb;
+    }
+    // Pixels from x0 up to but not including x1.
+    void Span(int y, int x0, int x1, QRgb rgb) const {
+        if (!FBits || y < 0 || y >= FHeight) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, FWidth);
+        if (x0 < x1) std::fill(Line(y) + x0, Line(y) + x1, rgb);
+    }
+
+private:
+    uchar* FBits = nullptr;
+    qsizetype FStride = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+};
+
 } // namespace
 
 void TCanvas::Changed(const TRect& r) const {
@@ -53,8 +84,8 @@ void TCanvas::Changed(const TRect& r) const {
 }
 
 void TCanvas::Plot(int x, int y, TColor c) {
-    if (!FTarget || x < 0 || y < 0 || x >= FTarget->width() || y >= FTarget->height()) return;
-    FTarget->setPixel(x, y, Opaque(c));
+    TPixels pixels(FTarget);
+    pixels.Put(x, y, Opaque(c));
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -62,25 +93,35 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-    // Bresenham, stepping until the end point is reached, so the end point itself stays unpainted and
-    // consecutive segments join without painting their shared point twice.
+    const TPixels pixels(FTarget);
+    const QRgb rgb = Opaque(Pen.Color);
     int cx = FPenPos.x;
     int cy = FPenPos.y;
-    const int dx = std::abs(x - cx);
-    const int dy = -std::abs(y - cy);
-    const int sx = cx < x ? 1 : -1;
-    const int sy = cy < y ? 1 : -1;
-    int err = dx + dy;
-    while (cx != x || cy != y) {
-        Plot(cx, cy, Pen.Color);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            cx += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            cy += sy;
+    if (cy == y) {
+        // A content row: the same pixels the stepping below gives, written as one span.
+        if (cx < x)
+            pixels.Span(cy, cx, x, rgb);
+        else
+            pixels.Span(cy, x + 1, cx + 1, rgb);
+    } else {
+        // Bresenham, stepping until the end point is reached, so the end point itself stays unpainted and
+        // consecutive segments join without painting their shared point twice.
+        const int dx = std::abs(x - cx);
+        const int dy = -std::abs(y - cy);
+        const int sx = cx < x ? 1 : -1;
+        const int sy = cy < y ? 1 : -1;
+        int err = dx + dy;
+        while (cx != x || cy != y) {
+            pixels.Put(cx, cy, rgb);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                cx += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                cy += sy;
+            }
         }
     }
     const TRect touched = Rect(std::min(FPenPos.x, x), std::min(FPenPos.y, y), std::max(FPenPos.x, x) + 1,
@@ -91,13 +132,12 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::FillRect(const TRect& r) {
     if (!FTarget) return;
-    const TRect c = Clipped(Normalized(r), *FTarget);
+    const TRect c = Normalized(r);
+    const TPixels pixels(FTarget);
     const QRgb rgb = Opaque(Brush.Color);
-    for (int y = c.Top; y < c.Bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(FTarget->scanLine(y));
-        std::fill(line + c.Left, line + std::max(c.Left, c.Right), rgb);
-    }
-    Changed(Normalized(r));
+    for (int y = c.Top; y < c.Bottom; ++y)
+        pixels.Span(y, c.Left, c.Right, rgb);
+    Changed(c);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -106,13 +146,13 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     const auto onChange = std::move(OnChange);
     OnChange = nullptr;
     FillRect(r);
-    for (int x = r.Left; x < r.Right; ++x) {
-        Plot(x, r.Top, Pen.Color);
-        Plot(x, r.Bottom - 1, Pen.Color);
-    }
+    const TPixels pixels(FTarget);
+    const QRgb pen = Opaque(Pen.Color);
+    pixels.Span(r.Top, r.Left, r.Right, pen);
+    pixels.Span(r.Bottom - 1, r.Left, r.Right, pen);
     for (int y = r.Top; y < r.Bottom; ++y) {
-        Plot(r.Left, y, Pen.Color);
-        Plot(r.Right - 1, y, Pen.Color);
+        pixels.Put(r.Left, y, pen);
+        pixels.Put(r.Right - 1, y, pen);
     }
     OnChange = onChange;
     Changed(r);
@@ -162,16 +202,28 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     if (!FTarget || bitmap.Empty()) return;
     const QImage& source = bitmap.Image();
-    const QRgb key = Opaque(bitmap.TransparentColor()) & RGB_MASK;
     const TRect dest = Clipped(Rect(x, y, x + source.width(), y + source.height()), *FTarget);
+    const TPixels pixels(FTarget);
+    const bool transparent = bitmap.Transparent;
+    const QRgb key = Opaque(bitmap.TransparentColor()) & RGB_MASK;
+    // Drawn opaquely, a picture whose key colour was made clear at loading shows that colour again.
+    const bool restoreKey = !transparent && bitmap.Canvas.FClearIsKey;
+    const QRgb restored = bitmap.Canvas.FKey;
     for (int dy = dest.Top; dy < dest.Bottom; ++dy) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(dy - y));
-        auto* to = reinterpret_cast<QRgb*>(FTarget->scanLine(dy));
-        for (int dx = dest.Left; dx < dest.Right; ++dx) {
-            const QRgb rgb = from[dx - x];
-            // A pixel the picture itself leaves clear is left out as well as the key colour.
-            if (qAlpha(rgb) == 0 || (bitmap.Transparent && (rgb & RGB_MASK) == key)) continue;
-            to[dx] = rgb;
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(dy - y)) + (dest.Left - x);
+        QRgb* to = pixels.Line(dy) + dest.Left;
+        const int n = dest.Right - dest.Left;
+        if (restoreKey) {
+            for (int i = 0; i < n; ++i)
+                to[i] = qAlpha(from[i]) == 0 ? restored : from[i];
+            continue;
+        }
+        // A pixel the picture itself leaves clear is left out as well as the key colour. Written without a
+        // branch, so that the compiler can do several pixels at once.
+        for (int i = 0; i < n; ++i) {
+            const QRgb rgb = from[i];
+            const bool leftOut = qAlpha(rgb) == 0 || (transparent && (rgb & RGB_MASK) == key);
+            to[i] = leftOut ? to[i] : rgb;
         }
     }
     Changed(Rect(x, y, x + source.width(), y + source.height()));
@@ -187,11 +239,15 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
         const TRect d = Clipped(Normalized(dest), *FTarget);
         const TRect s = Rect(std::max(d.Left, -ox), std::max(d.Top, -oy),
                              std::min(d.Right, from.width() - ox), std::min(d.Bottom, from.height() - oy));
+        const TPixels pixels(FTarget);
         for (int y = s.Top; y < s.Bottom; ++y) {
             const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(y + oy));
-            auto* to = reinterpret_cast<QRgb*>(FTarget->scanLine(y));
-            for (int x = s.Left; x < s.Right; ++x)
-                to[x] = src[x + ox];
+            QRgb* to = pixels.Line(y);
+            for (int x = s.Left; x < s.Right; ++x) {
+                const QRgb rgb = src[x + ox];
+                // The copy is opaque: a picture's cleared key colour comes back as that colour.
+                to[x] = source.FClearIsKey && qAlpha(rgb) == 0 ? source.FKey : rgb;
+            }
         }
     } else {
         QPainter painter(FTarget);
@@ -220,6 +276,11 @@ int TCanvas::TextWidth(const QString& text) const {
     QPainter painter(FTarget);
     painter.setFont(QFontOf(Font, painter.font()));
     return painter.fontMetrics().horizontalAdvance(text);
+}
+
+void TCanvas::SetClearIsKey(bool clearIsKey, TColor key) {
+    FClearIsKey = clearIsKey;
+    FKey = Opaque(key);
 }
 
 void TCanvas::DrawFocusRect(const TRect& r) {

@@ -71,6 +71,10 @@ public:
     // overlay of the bench, never pixels of the item.
     void DrawFocusRect(const TRect& r);
 
+    // For a picture whose key colour was made clear when it was loaded: an opaque copy or draw from it
+    // writes that colour back where its pixels are clear.
+    void SetClearIsKey(bool clearIsKey, TColor key = clWhite);
+
     QImage* Target() const { return FTarget; }
 
     // Told after every drawing operation, with the rectangle it touched (the bench repaints that part).
@@ -84,4 +88,6 @@ private:
 
     QImage* FTarget;
     TPoint FPenPos;
+    bool FClearIsKey = false;
+    QRgb FKey = 0;
 };

@@ -4,6 +4,7 @@
 #include "Bench.h"
 
 #include <algorithm>
+#include <cstring>
 
 TGraphicControl::TGraphicControl(TBench* owner) : Canvas(&FSurface), FBench(owner) {
     Canvas.OnChange = [this](const TRect& r) { Changed(r); };
@@ -28,7 +29,8 @@ void TGraphicControl::SetBounds(int left, int top, int width, int height) {
     const bool resized = bounds.Width() != old.Width() || bounds.Height() != old.Height();
     FBounds = bounds;
     if (resized) {
-        FSurface = width > 0 && height > 0 ? QImage(width, height, QImage::Format_ARGB32) : QImage();
+        FSurface =
+            width > 0 && height > 0 ? QImage(width, height, QImage::Format_ARGB32_Premultiplied) : QImage();
         FSurface.fill(Qt::transparent);
         FSurfaceValid = false;
     }
@@ -48,7 +50,7 @@ void TGraphicControl::SendToBack() {
 }
 
 const QImage& TGraphicControl::Surface() {
-    if (!FSurfaceValid) PaintSurface();
+    if (!FSurfaceValid) PaintSurface(true);
     return FSurface;
 }
 
@@ -59,18 +61,80 @@ void TGraphicControl::Invalidate() {
 
 void TGraphicControl::Repaint() {
     const bool nested = FPainting;
-    PaintSurface();
-    if (FBench && !nested) FBench->Invalidate(FBounds);
+    if (!nested && FBench && !FBench->InView(FBounds)) {
+        FSurfaceValid = false;
+        return;
+    }
+    FPresented = false;
+    PaintSurface(false);
+    if (FBench && !nested && !FPresented) FBench->Invalidate(FBounds);
 }
 
-void TGraphicControl::PaintSurface() {
+void TGraphicControl::PaintSurface(bool forScreen) {
     FSurfaceValid = true;
-    FSurface.fill(Qt::transparent);
+    if (!FPaintsWholeRect) FSurface.fill(Qt::transparent);
     // Paint() may run inside the bench's own paint; asking for another one from there would never settle.
     const bool nested = FPainting;
+    const bool wasForScreen = FPaintingForScreen;
     FPainting = true;
+    FPaintingForScreen = forScreen || wasForScreen;
     Paint();
     FPainting = nested;
+    FPaintingForScreen = wasForScreen;
+}
+
+void TGraphicControl::PresentFrame(const QImage& frame) {
+    FPresented = true;
+    if (FSurface.isNull()) return;
+    if (frame.size() != FSurface.size() || frame.depth() != 32) {
+        // Not a frame of this control: drawn over the surface as it comes, and shown whole.
+        Canvas.CopyRect(Rect(0, 0, Width(), Height()), TCanvas(const_cast<QImage*>(&frame)),
+                        Rect(0, 0, Width(), Height()));
+        ShowAgain(Rect(0, 0, Width(), Height()));
+        return;
+    }
+    const int width = FSurface.width();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    uchar* bits = FSurface.bits();
+    // Rows that changed are gathered into bands; a band goes on across a few unchanged rows, so that a
+    // frame gives a handful of rectangles rather than one per row.
+    constexpr int BandGap = 8;
+    TRect band;
+    bool open = false;
+    int lastChanged = -1;
+    for (int y = 0; y < FSurface.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * FSurface.bytesPerLine());
+        if (std::memcmp(from, to, rowBytes) == 0) {
+            if (open && y - lastChanged > BandGap) {
+                ShowAgain(band);
+                open = false;
+            }
+            continue;
+        }
+        int left = 0;
+        while (from[left] == to[left])
+            ++left;
+        int right = width;
+        while (from[right - 1] == to[right - 1])
+            --right;
+        std::memcpy(to + left, from + left, static_cast<std::size_t>(right - left) * sizeof(QRgb));
+        if (!open) {
+            band = Rect(left, y, right, y + 1);
+            open = true;
+        } else {
+            band = Rect(std::min(band.Left, left), band.Top, std::max(band.Right, right), y + 1);
+        }
+        lastChanged = y;
+    }
+    if (open) ShowAgain(band);
+}
+
+// A paint for the screen shows the whole surface anyway.
+void TGraphicControl::ShowAgain(const TRect& local) {
+    if (FPaintingForScreen || !FBench) return;
+    FBench->Invalidate(
+        Rect(local.Left + Left(), local.Top + Top(), local.Right + Left(), local.Bottom + Top()));
 }
 
 void TGraphicControl::Changed(const TRect& local) {

@@ -46,12 +46,21 @@ public:
 
     // Draws straight onto the retained surface: what is drawn is what the bench shows.
     TCanvas Canvas;
-    // The surface, painted first if it is not up to date.
+    // The surface (premultiplied), painted first if it is not up to date.
     const QImage& Surface();
-    // Asks for Paint() before the surface is next shown; Repaint() runs it now. Both start from a
-    // transparent surface.
+    // Asks for Paint() before the surface is next shown. Repaint() runs it now if the control is in the
+    // visible part of the bench, and otherwise leaves it until the control is next shown: a frame nobody
+    // sees is not composed. Both start from a transparent surface, unless the control paints its whole
+    // rectangle itself.
     void Invalidate();
     void Repaint();
+
+    // For controls that cover every pixel of their rectangle in every paint (the composing items): the
+    // surface is not cleared first, so that PresentFrame can tell what changed.
+    void SetPaintsWholeRect(bool paintsWholeRect) { FPaintsWholeRect = paintsWholeRect; }
+    // From Paint(): a frame of the control's size becomes the surface, and only the rows and columns
+    // that differ from what the surface held are shown again.
+    void PresentFrame(const QImage& frame);
 
     // A synchronous message: the handler runs before Perform returns.
     std::intptr_t Perform(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
@@ -80,10 +89,17 @@ protected:
 
 private:
     void Changed(const TRect& local);
-    void PaintSurface();
+    // forScreen: the bench's own paint asks for the surface and shows all of it.
+    void PaintSurface(bool forScreen);
+    void ShowAgain(const TRect& local);
 
     // Set while Paint() runs: what it draws is shown by the paint in progress, not asked for again.
     bool FPainting = false;
+    // Set while the bench's own paint has the surface painted; the paint shows whatever it draws.
+    bool FPaintingForScreen = false;
+    // Set when Paint() presented a frame and so told the bench itself what changed.
+    bool FPresented = false;
+    bool FPaintsWholeRect = false;
 
     TBench* FBench;
     TRect FBounds;

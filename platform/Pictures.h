@@ -1,5 +1,7 @@
-// The program's pictures, found by resource name without regard to case.
+// The program's pictures, found by resource name without regard to case, each decoded once and shared.
 #pragma once
+
+#include "core/Color.h"
 
 #include <QImage>
 #include <QSet>
@@ -7,8 +9,17 @@
 
 namespace Pictures {
 
-// The picture of that name, or a null image when the program has none.
+// The picture of that name as it is stored, or a null image when the program has none.
 QImage Load(const QString& name);
+
+// A picture ready to be drawn transparent: its key colour, the colour of its bottom-left pixel, turned
+// clear, premultiplied so that it draws on Qt's fast path. Made once per name; every item showing the
+// picture shares the one image until it draws into it.
+struct TKeyed {
+    QImage Image; // null when the program has no such picture
+    TColor Key = clWhite;
+};
+TKeyed LoadKeyed(const QString& name);
 
 // Tests and failure drills: names listed here load as missing. Compared without regard to case.
 void SetHidden(const QSet<QString>& lowerCaseNames);

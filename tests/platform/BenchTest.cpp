@@ -392,7 +392,7 @@ private slots:
         std::vector<TRect> repainted;
         scene.bench.OnInvalidate = [&](const TRect& r) { repainted.push_back(r); };
         QCOMPARE(scene.a->Surface().size(), QSize(40, 40));
-        QCOMPARE(scene.a->Surface().format(), QImage::Format_ARGB32);
+        QCOMPARE(scene.a->Surface().format(), QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(scene.a->Paints, 1);
         QCOMPARE(scene.a->Surface().pixel(5, 5), qRgb(255, 0, 0));
         QVERIFY(repainted.empty()); // painting for the screen asks for no further paint
