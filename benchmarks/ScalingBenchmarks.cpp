@@ -13,7 +13,6 @@
 #include "solutions/Glass250ml.h"
 #include "solutions/SolutionForm.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QProcess>
@@ -217,11 +216,6 @@ private slots:
             std::vector<TPour> pours;
             for (int i = 0; i < 10; ++i)
                 pours.push_back(StartPour(*form, (i % 2) * 220, (i / 2) * 260));
-            // Every sleep of the event loop ends in a wake-up.
-            int wakeUps = 0;
-            QObject counter;
-            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &counter,
-                    [&] { ++wakeUps; });
             struct TEventCounter : QObject {
                 QWidget* Surface = nullptr;
                 int Paints = 0;
@@ -234,10 +228,12 @@ private slots:
             } events;
             events.Surface = form->BenchView()->Surface();
             qApp->installEventFilter(&events);
+            const long sleepsBefore = Sleeps();
             constexpr int Seconds = 3;
             QEventLoop loop;
             QTimer::singleShot(Seconds * 1000, &loop, &QEventLoop::quit);
             loop.exec();
+            const long wakeUps = Sleeps() - sleepsBefore;
             qApp->removeEventFilter(&events);
             qInfo("ten pours: %.0f wake-ups, %.0f timer events and %.0f paints a second, where 100 ticks a "
                   "second are due",

@@ -48,12 +48,26 @@ void RightDrag(TBench& bench, TGraphicControl* source, TGraphicControl* target) 
     bench.FlushDestroyed();
 }
 
-long ResidentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
+namespace {
+
+// A "Name:   value ..." line of a status file under /proc.
+long StatusField(const char* file, const QByteArray& name) {
+    QFile status(QString::fromLatin1(file));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').front().toLong();
     return -1;
+}
+
+} // namespace
+
+long ResidentKilobytes() {
+    return StatusField("/proc/self/status", "VmRSS");
+}
+
+long Sleeps() {
+    return StatusField("/proc/thread-self/status", "voluntary_ctxt_switches");
 }
 
 void PrintRatio(const char* what, double micros, double bareMicros) {

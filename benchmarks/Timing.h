@@ -31,6 +31,8 @@ void RightDrag(TBench& bench, TGraphicControl* source, TGraphicControl* target);
 
 // What the process holds in memory now, in kilobytes (VmRSS).
 long ResidentKilobytes();
+// How often the calling thread has gone to sleep so far; each sleep ends in a wake-up.
+long Sleeps();
 
 // "1.23 ms (0.95 x the bare window's 1.29 ms)".
 void PrintRatio(const char* what, double micros, double bareMicros);

@@ -1,35 +1,45 @@
-// The timer services: Qt timers for the programs and the manual clock for tests and benchmarks.
+// The timer services: the shared beat on a Qt timer for the programs, and the manual clock for tests and
+// benchmarks.
 #include "Timers.h"
 
+#include "BeatTimers.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-class TQtTimer : public TTimer {
+// The shared beat on one Qt timer, armed for the next moment a timer is due and idle while none runs.
+class TQtBeat {
 public:
-    TQtTimer(int intervalMs, std::function<void()> onTimer) : FTimer(std::make_unique<QTimer>()) {
-        FTimer->setInterval(intervalMs);
-        QObject::connect(FTimer.get(), &QTimer::timeout, std::move(onTimer));
-        FTimer->start();
+    TQtBeat() : FBeat([this] { return FClock.elapsed(); }, [this](long long due) { WakeAt(due); }) {
+        FClock.start();
     }
-    // Stopped at once, freed once control is back in the event loop: a tick may destroy its own timer.
-    ~TQtTimer() override {
-        FTimer->stop();
-        FTimer.release()->deleteLater();
-    }
-    int Interval() const override { return FTimer->interval(); }
+    TTimerService& Service() { return FBeat; }
 
 private:
-    std::unique_ptr<QTimer> FTimer;
-};
-
-class TQtTimerService : public TTimerService {
-public:
-    std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTimer) override {
-        return std::make_unique<TQtTimer>(intervalMs, std::move(onTimer));
+    void WakeAt(long long due) {
+        if (due < 0) {
+            if (FWake) FWake->stop();
+            return;
+        }
+        // Parented to the application, which may be gone before this service is.
+        if (!FWake && QCoreApplication::instance()) {
+            FWake = new QTimer(QCoreApplication::instance());
+            FWake->setSingleShot(true);
+            FWake->setTimerType(Qt::PreciseTimer);
+            QObject::connect(FWake, &QTimer::timeout, [this] { FBeat.RunDue(); });
+        }
+        if (FWake) FWake->start(static_cast<int>(std::max(0LL, due - FClock.elapsed())));
     }
+
+    QElapsedTimer FClock;
+    QPointer<QTimer> FWake;
+    TBeatTimers FBeat;
 };
 
 TTimerService*& Current() {
@@ -40,8 +50,8 @@ TTimerService*& Current() {
 } // namespace
 
 TTimerService& Timers() {
-    static TQtTimerService qtTimers;
-    return Current() ? *Current() : qtTimers;
+    static TQtBeat beat;
+    return Current() ? *Current() : beat.Service();
 }
 
 void SetTimerService(TTimerService* service) {

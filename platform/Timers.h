@@ -1,4 +1,5 @@
-// Timers come from one service: Qt timers in the programs, a manual clock in tests and benchmarks.
+// Timers come from one service: the shared beat (BeatTimers.h) in the programs, a manual clock in tests
+// and benchmarks.
 #pragma once
 
 #include <functional>
@@ -19,9 +20,9 @@ public:
     virtual std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTimer) = 0;
 };
 
-// The service in force; Qt timers unless another one was set.
+// The service in force; the shared beat on a Qt timer unless another one was set.
 TTimerService& Timers();
-// Sets the service in force (none: back to Qt timers). The caller keeps ownership.
+// Sets the service in force (none: back to the shared beat). The caller keeps ownership.
 void SetTimerService(TTimerService* service);
 
 // A clock that only moves when told: due timers fire in time order, those due at the same moment in the

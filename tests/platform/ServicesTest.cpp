@@ -1,5 +1,7 @@
-// The manual clock (order, self-destroying and newly made timers, refusal), the looping sound channel
-// (missing and undecodable files are silent, where files are looked for) and the service switches.
+// The manual clock (order, self-destroying and newly made timers, refusal), the programs' shared beat
+// (one wake a beat, creation order within it, idle at rest), the looping sound channel (missing and
+// undecodable files are silent, where files are looked for) and the service switches.
+#include "platform/BeatTimers.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
@@ -7,6 +9,35 @@
 #include <QtTest>
 
 #include <map>
+
+namespace {
+
+// The shared beat on a clock that moves only when the event loop below is run; it records every wake
+// the beat asks for and every tick as "name@ms".
+struct TBeatDrive {
+    long long now = 0;
+    long long wake = -1;
+    QStringList wakes;
+    QStringList fired;
+    TBeatTimers beat{[this] { return now; }, [this](long long due) { wake = due; }};
+
+    std::unique_ptr<TTimer> Make(const char* name, int interval) {
+        return beat.CreateTimer(interval, [this, n = QString::fromLatin1(name)] {
+            fired << QStringLiteral("%1@%2").arg(n).arg(now);
+        });
+    }
+    // The event loop: sleeps until the moment asked for, then runs the beat, up to the end.
+    void RunUntil(long long end) {
+        while (wake >= 0 && wake <= end) {
+            now = wake;
+            wakes << QString::number(now);
+            beat.RunDue();
+        }
+        now = end;
+    }
+};
+
+} // namespace
 
 class ServicesTest : public QObject {
     Q_OBJECT
@@ -68,6 +99,51 @@ private slots:
         clock.RefuseTimers = true;
         QVERIFY(!clock.CreateTimer(100, [] {}));
         QCOMPARE(clock.RunningTimers(), 0);
+    }
+
+    // Timers made at different moments tick together on the multiples of their interval, the 50 ms one
+    // with the 100 ms ones every other beat, and within a beat in the order they were made.
+    void beatTicksTogetherInCreationOrder() {
+        TBeatDrive d;
+        auto a = d.Make("a", 100);
+        d.now = 30;
+        auto rod = d.Make("rod", 50);
+        d.now = 45;
+        auto b = d.Make("b", 100);
+        d.now = 80; // nearer to 200 than to 100: its first tick waits for the beat after
+        auto c = d.Make("c", 100);
+        d.RunUntil(300);
+        QCOMPARE(d.fired, (QStringList{"a@100", "rod@100", "b@100", "rod@150", "a@200", "rod@200", "b@200",
+                                       "c@200", "rod@250", "a@300", "rod@300", "b@300", "c@300"}));
+        QCOMPARE(d.wakes, (QStringList{"100", "150", "200", "250", "300"}));
+        QCOMPARE(a->Interval(), 100);
+        QCOMPARE(d.beat.RunningTimers(), 4);
+    }
+
+    // A tick may destroy its own timer and others and make new ones; when the last one goes, the beat
+    // asks for no more wakes, so a bench at rest sleeps. A beat woken late ticks each timer once.
+    void beatSurvivesTicksThatChangeTheTimers() {
+        TBeatDrive d;
+        std::unique_ptr<TTimer> self;
+        std::unique_ptr<TTimer> other;
+        std::unique_ptr<TTimer> made;
+        self = d.beat.CreateTimer(100, [&] {
+            d.fired << QStringLiteral("self@%1").arg(d.now);
+            self.reset();
+            other.reset(); // due in the same beat, made later: it must not tick
+            made = d.Make("made", 100);
+        });
+        other = d.Make("other", 100);
+        d.RunUntil(100);
+        QCOMPARE(d.fired, QStringList{"self@100"});
+        QCOMPARE(d.beat.RunningTimers(), 1);
+        d.wake = 450; // the program was busy: the wake comes two and a half beats late
+        d.RunUntil(450);
+        d.RunUntil(500);
+        QCOMPARE(d.fired, (QStringList{"self@100", "made@450", "made@500"}));
+        made.reset();
+        QCOMPARE(d.beat.RunningTimers(), 0);
+        QCOMPARE(d.wake, -1LL);
     }
 
     void settersWithNoneRestoreTheDefaults() {
