@@ -1,6 +1,6 @@
 // The bench without a window: the drag-and-drop contract as gesture scripts with the calls each control
 // receives, mouse routing with capture, stacking and hit testing, the content size, deferred freeing of
-// controls, focus rectangles and the retained surface.
+// controls, focus rectangles, the retained surface and the frames of composing controls.
 #include "Probe.h"
 
 #include <QtTest>
@@ -57,6 +57,25 @@ struct TScene {
             }
             bench.FlushDestroyed();
         }
+    }
+};
+
+// A control that composes its whole rectangle: every paint presents Frame, as the composing items do.
+class TFrameProbe : public TGraphicControl {
+public:
+    TFrameProbe(TBench* bench, TRect bounds) : TGraphicControl(bench) {
+        SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        SetPaintsWholeRect(true);
+        Frame = QImage(bounds.Width(), bounds.Height(), QImage::Format_ARGB32_Premultiplied);
+        Frame.fill(Qt::white);
+    }
+    QImage Frame;
+    int Paints = 0;
+
+protected:
+    void Paint() override {
+        ++Paints;
+        PresentFrame(Frame);
     }
 };
 
@@ -422,6 +441,44 @@ private slots:
         QCOMPARE(scene.a->Paints, 3);
         scene.a->Surface();
         QCOMPARE(scene.a->Paints, 4);
+    }
+
+    // A repaint shows again only the bands of rows that changed, each as wide as its changes; a few
+    // unchanged rows do not split a band. A control out of view composes nothing until it is shown.
+    void composedFramesShowOnlyWhatChanged() {
+        TBench bench;
+        bench.SetClientSize(400, 400);
+        std::vector<TRect> repainted;
+        bench.OnInvalidate = [&](const TRect& r) { repainted.push_back(r); };
+        auto* probe = new TFrameProbe(&bench, Rect(10, 20, 110, 220));
+        QCOMPARE(probe->Surface().pixel(50, 50), qRgb(255, 255, 255));
+        repainted.clear();
+
+        probe->Repaint();
+        QVERIFY(repainted.empty());
+        QCOMPARE(probe->Paints, 2);
+
+        probe->Frame.setPixel(3, 4, qRgb(0, 0, 0));
+        probe->Frame.setPixel(7, 10, qRgb(0, 0, 0)); // six rows on: the same band
+        probe->Frame.setPixel(60, 90, qRgb(0, 0, 255));
+        probe->Frame.setPixel(40, 92, qRgb(0, 0, 255));
+        probe->Repaint();
+        QVERIFY(repainted == (std::vector<TRect>{Rect(13, 24, 18, 31), Rect(50, 110, 71, 113)}));
+        QCOMPARE(probe->Surface().pixel(60, 90), qRgb(0, 0, 255));
+
+        repainted.clear();
+        probe->SetBounds(500, 20, 100, 200);
+        repainted.clear();
+        const int paints = probe->Paints;
+        probe->Frame.setPixel(3, 4, qRgb(255, 255, 255));
+        probe->Repaint();
+        QCOMPARE(probe->Paints, paints);
+        QVERIFY(repainted.empty());
+        bench.SetVisibleOrigin(TPoint{300, 0});
+        probe->Repaint();
+        QCOMPARE(probe->Paints, paints + 1);
+        QCOMPARE(probe->Surface().pixel(3, 4), qRgb(255, 255, 255));
+        QVERIFY(repainted == std::vector<TRect>{Rect(503, 24, 504, 25)});
     }
 
     void performIsSynchronous() {

@@ -1,10 +1,11 @@
 // Canvas pixel rules (lines with the end point left out, rectangles, polygons, keyed drawing, copies,
-// text), bitmaps, and pictures found by name.
+// text), bitmaps, and pictures found by name, decoded once and shared with their key colour clear.
 #include "platform/Bitmap.h"
 #include "platform/Pictures.h"
 
 #include <QtTest>
 
+#include <random>
 #include <set>
 #include <utility>
 
@@ -38,6 +39,30 @@ QString Show(const TPixels& pixels) {
 }
 
 constexpr TColor Gray = RGB(90, 90, 90);
+
+// The line rule as first written, one checked pixel at a time: Bresenham from the pen position until the
+// end point is reached, which stays unpainted.
+void ReferenceLine(QImage& image, QPoint from, QPoint to) {
+    int cx = from.x();
+    int cy = from.y();
+    const int dx = std::abs(to.x() - cx);
+    const int dy = -std::abs(to.y() - cy);
+    const int sx = cx < to.x() ? 1 : -1;
+    const int sy = cy < to.y() ? 1 : -1;
+    int err = dx + dy;
+    while (cx != to.x() || cy != to.y()) {
+        if (image.rect().contains(cx, cy)) image.setPixel(cx, cy, qRgb(0, 0, 0));
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
+    }
+}
 
 } // namespace
 
@@ -74,6 +99,43 @@ private slots:
         bitmap.Canvas.LineTo(to.x(), to.y());
         QCOMPARE(Show(PixelsOf(bitmap, clBlack)), Show(Parse(pixels)));
         QCOMPARE(bitmap.Canvas.PenPos(), (TPoint{to.x(), to.y()}));
+    }
+
+    // The canvas writes rows as spans and other lines straight into the scanlines; pixel for pixel the
+    // same as the reference, in every direction and across every edge.
+    void linesMatchTheReferenceRule_data() {
+        QTest::addColumn<int>("dxLimit");
+        QTest::addColumn<int>("dyLimit");
+        QTest::addColumn<int>("reach");
+        QTest::addRow("rows") << 40 << 0 << 0;
+        QTest::addRow("columns") << 0 << 40 << 0;
+        QTest::addRow("any slant inside") << 30 << 30 << 0;
+        QTest::addRow("rows across the edges") << 80 << 0 << 25;
+        QTest::addRow("any slant across the edges") << 60 << 60 << 25;
+    }
+    void linesMatchTheReferenceRule() {
+        QFETCH(int, dxLimit);
+        QFETCH(int, dyLimit);
+        QFETCH(int, reach);
+        std::mt19937 random(1234);
+        const auto in = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        for (int i = 0; i < 500; ++i) {
+            const QPoint from(in(-reach, 39 + reach), in(-reach, 29 + reach));
+            const QPoint to = from + QPoint(in(-dxLimit, dxLimit), in(-dyLimit, dyLimit));
+            QImage reference(40, 30, QImage::Format_ARGB32_Premultiplied);
+            reference.fill(Qt::white);
+            ReferenceLine(reference, from, to);
+            TBitmap bitmap(40, 30);
+            bitmap.Canvas.MoveTo(from.x(), from.y());
+            bitmap.Canvas.LineTo(to.x(), to.y());
+            QVERIFY2(bitmap.Image() == reference, qPrintable(QStringLiteral("(%1, %2) to (%3, %4)")
+                                                                 .arg(from.x())
+                                                                 .arg(from.y())
+                                                                 .arg(to.x())
+                                                                 .arg(to.y())));
+        }
     }
 
     void consecutiveLinesJoin() {
@@ -195,6 +257,40 @@ private slots:
         QCOMPARE(bitmap.Canvas.Pixel(1, 1), RGB(10, 20, 30));
         QCOMPARE(bitmap.TransparentColor(), clWhite);
         QVERIFY(Pictures::Load(QStringLiteral("Probe_Down")).isNull());
+    }
+
+    // One decoded picture for every bitmap that shows it, until one draws into its own; its key colour
+    // is clear, yet reads, copies and opaque draws still give that colour.
+    void picturesAreSharedWithTheirKeyColourClear() {
+        TBitmap a;
+        TBitmap b;
+        QVERIFY(a.LoadFromResourceName(QStringLiteral("Probe_Up")));
+        QVERIFY(b.LoadFromResourceName(QStringLiteral("probe_up")));
+        QCOMPARE(a.Image().constBits(), b.Image().constBits());
+        QCOMPARE(a.Image().format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(qAlpha(a.Image().pixel(0, 2)), 0);
+        QCOMPARE(a.Canvas.Pixel(0, 2), clWhite);
+        QCOMPARE(a.TransparentColor(), clWhite);
+        a.Canvas.SetPixel(1, 1, clGreen);
+        QVERIFY(a.Image().constBits() != b.Image().constBits());
+        QCOMPARE(a.Canvas.Pixel(1, 1), clGreen);
+        QCOMPARE(b.Canvas.Pixel(1, 1), RGB(10, 20, 30));
+
+        for (bool transparent : {true, false}) {
+            b.Transparent = transparent;
+            TBitmap drawn(6, 5);
+            drawn.Canvas.Brush.Color = Gray;
+            drawn.Canvas.FillRect(Rect(0, 0, 6, 5));
+            drawn.Canvas.Draw(1, 1, b);
+            QCOMPARE(drawn.Canvas.Pixel(1, 3), transparent ? Gray : clWhite);
+            QCOMPARE(drawn.Canvas.Pixel(2, 2), RGB(10, 20, 30));
+        }
+        TBitmap copied(6, 5);
+        copied.Canvas.Brush.Color = Gray;
+        copied.Canvas.FillRect(Rect(0, 0, 6, 5));
+        copied.Canvas.CopyRect(Rect(0, 0, 4, 3), b.Canvas, Rect(0, 0, 4, 3));
+        QCOMPARE(copied.Image().pixel(0, 2), qRgb(255, 255, 255));
+        QCOMPARE(copied.Canvas.Pixel(1, 1), RGB(10, 20, 30));
     }
 
     void hiddenPictureLoadsAsMissing() {
