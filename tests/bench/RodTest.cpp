@@ -7,6 +7,7 @@
 #include "bench/StirPath.h"
 #include "bench/WastesBox.h"
 #include "dissolving/MiscibilityForm.h"
+#include "platform/Pictures.h"
 #include "solutions/SolutionForm.h"
 #include "tests/support/BenchFixture.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 // The vessels of both labs; only some of them stir.
-enum class TVessel { Beaker, Cylinder, SmallCylinder };
+enum class TVessel { Beaker, Cylinder, Tube, SmallCylinder };
 
 // The path of a vessel that stirs; none for the others.
 const TStirPath* PathOf(TVessel vessel) {
@@ -26,6 +27,8 @@ const TStirPath* PathOf(TVessel vessel) {
         return &StirPaths::Beaker;
     case TVessel::Cylinder:
         return &StirPaths::Cylinder100ml;
+    case TVessel::Tube:
+        return &StirPaths::Tube;
     case TVessel::SmallCylinder:
         return nullptr;
     }
@@ -67,6 +70,8 @@ public:
             return Place(Choose(QStringLiteral("CMGlass250ml")), 300, 300);
         case TVessel::Cylinder:
             return Place(Choose(QStringLiteral("CMCylinder")), 300, 300);
+        case TVessel::Tube:
+            return Place(Choose(QStringLiteral("CMTube")), 300, 300);
         case TVessel::SmallCylinder:
             return Place(Choose(QStringLiteral("CMCylinder10ml")), 300, 300);
         }
@@ -125,16 +130,19 @@ class RodTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Both menus make a 7 by 250 rod with the lab's picture and put it at (1, 1).
+    // Both menus make a 7 by 250 rod with the lab's picture and put it at (1, 1); without its picture
+    // it says so and is the 64 by 64 box.
     void menuEntries_data() {
         QTest::addColumn<TLab>("lab");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("solutions") << TLab::Solutions << QStringLiteral("Γυάλινη ράβδος");
-        QTest::addRow("dissolving") << TLab::Dissolving << QStringLiteral("Ράβδος ανάδευσης");
+        QTest::addColumn<QString>("picture");
+        QTest::addRow("solutions") << TLab::Solutions << QStringLiteral("Γυάλινη ράβδος") << "rod7";
+        QTest::addRow("dissolving") << TLab::Dissolving << QStringLiteral("Ράβδος ανάδευσης") << "rod";
     }
     void menuEntries() {
         QFETCH(TLab, lab);
         QFETCH(QString, caption);
+        QFETCH(QString, picture);
         TRodBench b(lab);
         const TLabSetup setup = lab == TLab::Solutions ? SolutionLabSetup() : MiscibilityLabSetup();
         const auto entry = std::find_if(setup.Menu.begin(), setup.Menu.end(),
@@ -150,6 +158,12 @@ private slots:
         QVERIFY(!rod->Stirring());
         QCOMPARE(rod->StepCounter(), 1);
         QCOMPARE(b.clock.RunningTimers(), 0);
+
+        Pictures::SetHidden({picture});
+        TBenchItem* missing = b.Choose(QStringLiteral("CMRod"));
+        Pictures::SetHidden({});
+        QCOMPARE(b.messages.Shown, QStringList({QStringLiteral("Rod image not loaded")}));
+        QCOMPARE(missing->BoundsRect(), Rect(1, 1, 65, 65));
     }
 
     // Every pass is closed: its steps add up to nothing, and in its vessel the rod swings out as far as
@@ -163,6 +177,7 @@ private slots:
         QTest::addColumn<int>("down");
         QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker << 50 << 25 << 3 << 1;
         QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder << 10 << 5 << 1 << 1;
+        QTest::addRow("test tube") << TLab::Dissolving << TVessel::Tube << 8 << 4 << 1 << 1;
     }
     void eachPassIsClosed() {
         QFETCH(TLab, lab);
@@ -264,6 +279,7 @@ private slots:
         QTest::addColumn<TVessel>("vessel");
         QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker;
         QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder;
+        QTest::addRow("test tube") << TLab::Dissolving << TVessel::Tube;
     }
     void releasedByTheVessel() {
         QFETCH(TLab, lab);
@@ -322,6 +338,7 @@ private slots:
         QTest::addColumn<bool>("thrownWithIt");
         QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker << true;
         QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder << true;
+        QTest::addRow("test tube") << TLab::Dissolving << TVessel::Tube << false;
     }
     void standingInAVessel() {
         QFETCH(TLab, lab);
@@ -383,32 +400,37 @@ private slots:
         }
     }
 
-    // The vessels that stir take a rod only while they hold something and no rod stands in them yet;
-    // the other vessels never take it; and no vessel is taken by the rod.
+    // The vessels that stir take a rod only while they hold something and no rod stands in them yet,
+    // and only the test tube takes nothing else while the rod stirs in it; the other vessels never take
+    // the rod; and no vessel is taken by the rod.
     void vesselsThatTakeIt_data() {
         QTest::addColumn<TLab>("lab");
         QTest::addColumn<TVessel>("vessel");
         QTest::addColumn<bool>("stirs");
-        QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker << true;
-        QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder << true;
-        QTest::addRow("10 ml cylinder") << TLab::Dissolving << TVessel::SmallCylinder << false;
+        QTest::addColumn<bool>("pouredIntoWhileStirring");
+        QTest::addRow("beaker") << TLab::Solutions << TVessel::Beaker << true << true;
+        QTest::addRow("100 ml cylinder") << TLab::Solutions << TVessel::Cylinder << true << true;
+        QTest::addRow("test tube") << TLab::Dissolving << TVessel::Tube << true << false;
+        QTest::addRow("10 ml cylinder") << TLab::Dissolving << TVessel::SmallCylinder << false << false;
     }
     void vesselsThatTakeIt() {
         QFETCH(TLab, lab);
         QFETCH(TVessel, vessel);
         QFETCH(bool, stirs);
+        QFETCH(bool, pouredIntoWhileStirring);
         TRodBench b(lab);
         TRod* rod = b.Rod(800, 20);
         TRod* other = b.Rod(700, 20);
         TBenchItem* empty = b.Place(b.EmptyVessel(vessel), 500, 300);
         QVERIFY(!b.Takes(empty, rod));
         TBenchItem* item = b.VesselWithContents(vessel);
-        QVERIFY(item->AsPourSource() && item->AsPourSource()->HasContents());
+        if (TPourSource* source = item->AsPourSource()) QVERIFY(source->HasContents());
         QVERIFY(!b.Takes(rod, item));
         QCOMPARE(b.Takes(item, rod), stirs);
         b.RightDrag(rod, item);
         QCOMPARE(rod->Vessel(), stirs ? item : nullptr);
         QVERIFY(!b.Takes(item, other));
+        if (stirs) QCOMPARE(b.Takes(item, b.Water(40, 20)), pouredIntoWhileStirring);
         QVERIFY(b.messages.Shown.isEmpty());
     }
 
