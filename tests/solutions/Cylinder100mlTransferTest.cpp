@@ -4,6 +4,7 @@
 #include "Glass250mlTestBench.h"
 
 #include "platform/Bench.h"
+#include "platform/Pictures.h"
 
 #include <cmath>
 
@@ -362,6 +363,25 @@ private slots:
         QVERIFY(!OnBench(b.bench, cylinder));
         QVERIFY(!OnBench(b.bench, probe));
         QVERIFY(!OnBench(b.bench, rod));
+    }
+
+    // Without its picture the cylinder says so and is the 64 by 64 outlined box, which still fills, and
+    // goes into the bin.
+    void pictureMissing() {
+        TBeakerBench b;
+        Pictures::SetHidden({QStringLiteral("cylinder100ml_up7")});
+        TCylinder100ml* cylinder = b.Cylinder(300, 300);
+        Pictures::SetHidden({});
+        QCOMPARE(b.messages.Shown, QStringList({QStringLiteral("Cylinder100ml image not loaded")}));
+        QVERIFY(!cylinder->PicturesLoaded());
+        QCOMPARE(cylinder->Width(), 64);
+        QCOMPARE(cylinder->Height(), 64);
+        b.Pour(b.Water(40, 20), cylinder, 10);
+        QCOMPARE(double(cylinder->Contents().Total()), 5.0);
+        QCOMPARE(SurfacePixel(cylinder, 0, 30), clBlack);
+        QCOMPARE(SurfacePixel(cylinder, 30, 30), clWhite);
+        b.RightDrag(cylinder, b.Bin(20, 550));
+        QVERIFY(!OnBench(b.bench, cylinder));
     }
 
     // What shows: the surface line on the scale while it stands, the fan about the mouth while it lies.
