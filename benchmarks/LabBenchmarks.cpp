@@ -1,7 +1,9 @@
-// Benchmarks of the work a lab does every 100 ms while material is poured, and of painting a full bench.
+// Benchmarks of the work a lab does every 100 ms while material is poured or every 50 ms while the rod
+// stirs, and of painting a full bench.
 #include "bench/LabNaming.h"
 #include "bench/ReagentContainer.h"
 #include "bench/Reagents.h"
+#include "bench/Rod.h"
 #include "dissolving/Cylinder10ml.h"
 #include "dissolving/Tube.h"
 #include "platform/BenchView.h"
@@ -147,6 +149,26 @@ private slots:
             fixture.LeftClick(cylinder);
             fixture.RightDrag(cylinder, beaker);
             fixture.Ticks(100);
+        }
+    }
+
+    // The rod stirring in a beaker of water for 50 seconds: 1000 steps of 50 ms, each a move of the rod
+    // behind the beaker, and the release that stops its timer.
+    void rodStirringThousandSteps() {
+        TBenchFixture fixture;
+        auto* beaker = new TGlass250ml(&fixture.bench);
+        beaker->SetBounds(100, 300, beaker->Width(), beaker->Height());
+        TBenchItem* bottle = NewWaterBottle(&fixture.bench);
+        bottle->SetBounds(300, 10, bottle->Width(), bottle->Height());
+        fixture.RightDrag(bottle, beaker);
+        fixture.Ticks(100);
+        fixture.LeftClick(beaker);
+        TBenchItem* rod = NewRod(&fixture.bench);
+        rod->SetBounds(500, 10, rod->Width(), rod->Height());
+        QBENCHMARK {
+            fixture.RightDrag(rod, beaker);
+            fixture.clock.Advance(1000 * TRod::TimerInterval);
+            fixture.LeftClick(beaker);
         }
     }
 
