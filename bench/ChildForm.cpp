@@ -98,7 +98,12 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     resize(FSetup.OuterSize);
 }
 
-TChildForm::~TChildForm() = default;
+// Its bench goes with it, and with the bench every transfer: the sound they started must not go on.
+TChildForm::~TChildForm() {
+    delete FBenchView;
+    FBenchView = nullptr;
+    PlaySound(nullptr);
+}
 
 TBench* TChildForm::Bench() const {
     return FBenchView ? FBenchView->Bench() : nullptr;
