@@ -9,15 +9,21 @@
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
 
-#include <QBitmap>
+#include "LabOptions.h"
+
+#include "platform/PixelIconEngine.h"
+
+#include <QAction>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,31 +33,46 @@ constexpr int SubstancesTop = 37;
 constexpr int BevelOneY = 35;
 constexpr int BevelTwoY = 71;
 
-// A picture with its white pixels left out, for buttons and menu entries.
+constexpr int CleanGlyph = 34;
+constexpr int SubstancesGlyph = 32;
+constexpr int MenuPicture = 16;
+
+// A picture with its white pixels left out, for buttons and menu entries; magnified only pixel by pixel.
 QIcon TransparentIcon(const QString& pictureName) {
-    const QImage image = Pictures::Load(pictureName);
-    if (image.isNull()) return QIcon();
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
-    return QIcon(pixmap);
+    return PixelIcon(Pictures::Load(pictureName));
 }
 
-QToolButton* FlatButton(QWidget* parent, int top, const QString& glyph, int glyphSize, const QString& hint) {
+QToolButton* FlatButton(QWidget* parent, const QString& glyph, const QString& hint) {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setGeometry(1, top, ButtonSize, ButtonSize);
     button->setIcon(TransparentIcon(glyph));
-    button->setIconSize(QSize(glyphSize, glyphSize));
     button->setToolTip(hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
-void Bevel(QWidget* parent, int y, int width) {
+QFrame* Bevel(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(0, y, width, 2);
+    return line;
+}
+
+// The menu's pictures are the style's small icons; magnified, they grow with the window.
+class TZoomedMenuStyle : public QProxyStyle {
+public:
+    int Zoom = 1;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_SmallIconSize) return MenuPicture * Zoom;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
+    QList<QKeySequence> sequences;
+    for (QKeyCombination key : keys)
+        sequences << QKeySequence(key);
+    return sequences;
 }
 
 } // namespace
@@ -65,26 +86,25 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("ScrollBoxPanel"));
-    strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    strip->setLineWidth(1);
-    strip->setFixedWidth(FSetup.StripWidth);
-    layout->addWidget(strip);
+    FStrip = new QFrame(this);
+    FStrip->setObjectName(QStringLiteral("ScrollBoxPanel"));
+    FStrip->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    layout->addWidget(FStrip);
 
-    FCleanSB =
-        FlatButton(strip, CleanTop, QStringLiteral("CleanSB"), 34, QStringLiteral("Καθάρισμα εργαστηρίου"));
+    FCleanSB = FlatButton(FStrip, QStringLiteral("CleanSB"), QStringLiteral("Καθάρισμα εργαστηρίου"));
     FCleanSB->setObjectName(QStringLiteral("CleanSB"));
-    FSubstancesSB = FlatButton(strip, SubstancesTop, QStringLiteral("SubstancesSB"), 32,
-                               QStringLiteral("Υλικά εργαστηρίου"));
+    FSubstancesSB = FlatButton(FStrip, QStringLiteral("SubstancesSB"), QStringLiteral("Υλικά εργαστηρίου"));
     FSubstancesSB->setObjectName(QStringLiteral("SubstancesSB"));
-    Bevel(strip, BevelOneY, FSetup.StripWidth);
-    Bevel(strip, BevelTwoY, FSetup.StripWidth);
+    FBevels[0] = Bevel(FStrip);
+    FBevels[1] = Bevel(FStrip);
     connect(FCleanSB, &QToolButton::clicked, this, [this] { CleanBench(); });
     connect(FSubstancesSB, &QToolButton::clicked, this, [this] { OpenMaterialsMenu(); });
 
     FPopup = new QMenu(this);
     FPopup->setObjectName(QStringLiteral("Substancespopup"));
+    FMenuStyle = new TZoomedMenuStyle;
+    FMenuStyle->setParent(this);
+    FPopup->setStyle(FMenuStyle);
     for (int i = 0; i < static_cast<int>(FSetup.Menu.size()); ++i) {
         const TMenuEntry& entry = FSetup.Menu[static_cast<std::size_t>(i)];
         QAction* action =
@@ -95,6 +115,18 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
         if (entry.SeparatorAfter) FPopup->addSeparator();
     }
 
+    const auto zoomAction = [this](std::initializer_list<QKeyCombination> keys, auto step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(Keys(keys));
+        connect(action, &QAction::triggered, this, [this, step] { SetZoom(step(FZoom)); });
+        addAction(action);
+    };
+    // Where plus needs Shift, Ctrl with the plus key is Ctrl+=; the keypad's keys match these too.
+    zoomAction({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [](int zoom) { return zoom + 1; });
+    zoomAction({Qt::CTRL | Qt::Key_Minus}, [](int zoom) { return zoom - 1; });
+    zoomAction({Qt::CTRL | Qt::Key_0}, [](int) { return 1; });
+
+    ApplyZoom();
     resize(FSetup.OuterSize);
 }
 
@@ -130,10 +162,10 @@ void TChildForm::FitOuterSize() {
     const QSize frame = frameGeometry().size() - size();
     if (!frame.isEmpty()) {
         FFrameFitted = true;
-        resize(FSetup.OuterSize - frame);
+        resize((FSetup.OuterSize - frame) * FZoom);
     }
     if (const QScreen* screen = this->screen()) {
-        QRect outer(QPoint(), FSetup.OuterSize);
+        QRect outer(QPoint(), size() + frame);
         outer.moveCenter(screen->availableGeometry().center());
         move(outer.topLeft());
     }
@@ -142,6 +174,7 @@ void TChildForm::FitOuterSize() {
 void TChildForm::BuildBench() {
     FBenchView = new TBenchView(this);
     FBenchView->setObjectName(QStringLiteral("ScrollBox"));
+    FBenchView->SetZoom(FZoom);
     static_cast<QHBoxLayout*>(layout())->addWidget(FBenchView, 1);
     // Shown first: a hidden widget is not laid out, and the waste bin is placed from the bench's size.
     FBenchView->show();
@@ -176,7 +209,41 @@ TBenchItem* TChildForm::ChooseMenuEntry(int index) {
 }
 
 QPoint TChildForm::MaterialsMenuPosition() const {
-    return mapToGlobal(QPoint(FSetup.StripWidth + 2, SubstancesTop + 2));
+    return mapToGlobal(QPoint(FSetup.StripWidth + 2, SubstancesTop + 2) * FZoom);
+}
+
+void TChildForm::SetZoom(int zoom) {
+    zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    if (zoom == FZoom) return;
+    const int before = FZoom;
+    FZoom = zoom;
+    ApplyZoom();
+    // The window keeps its shape: before it is shown it is the lab's size magnified, later whatever size
+    // the pupil gave it, magnified by the same step.
+    if (FShownOnce)
+        resize(size() * FZoom / before);
+    else
+        resize(FSetup.OuterSize * FZoom);
+}
+
+// Everything on the tool strip where it is at 1x, times the zoom.
+void TChildForm::ApplyZoom() {
+    const int z = FZoom;
+    FStrip->setFixedWidth(FSetup.StripWidth * z);
+    FStrip->setLineWidth(z);
+    FCleanSB->setGeometry(z, CleanTop * z, ButtonSize * z, ButtonSize * z);
+    FCleanSB->setIconSize(QSize(CleanGlyph, CleanGlyph) * z);
+    FSubstancesSB->setGeometry(z, SubstancesTop * z, ButtonSize * z, ButtonSize * z);
+    FSubstancesSB->setIconSize(QSize(SubstancesGlyph, SubstancesGlyph) * z);
+    for (int i = 0; i < 2; ++i) {
+        FBevels[i]->setGeometry(0, (i == 0 ? BevelOneY : BevelTwoY) * z, FSetup.StripWidth * z, 2 * z);
+        FBevels[i]->setLineWidth(z);
+    }
+    static_cast<TZoomedMenuStyle*>(FMenuStyle)->Zoom = z;
+    QFont menuFont = font();
+    menuFont.setPointSizeF(menuFont.pointSizeF() * z);
+    FPopup->setFont(menuFont);
+    if (FBenchView) FBenchView->SetZoom(z);
 }
 
 void TChildForm::OpenMaterialsMenu() {

@@ -1,12 +1,15 @@
 // TChildForm: the lab window both labs share: the tool strip with its two buttons, the white scrolling
-// bench and the materials menu. Opens centred on the screen; the lab hands in what differs.
+// bench and the materials menu. Opens centred on the screen; the lab hands in what differs. The whole
+// window can be magnified in whole steps, for a projector.
 #pragma once
 
 #include "LabSetup.h"
 
 #include <QWidget>
 
+class QFrame;
 class QMenu;
+class QStyle;
 class QToolButton;
 class TBench;
 class TBenchView;
@@ -32,6 +35,11 @@ public:
     void OpenMaterialsMenu();
     QPoint MaterialsMenuPosition() const;
 
+    // Whole steps from 1 to 4 (Ctrl+plus, Ctrl+minus, Ctrl+0): the bench, every item, the tool strip, its
+    // glyphs and the menu grow together, each picture pixel a square; the window grows with them.
+    int Zoom() const { return FZoom; }
+    void SetZoom(int zoom);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -40,12 +48,17 @@ private:
     void FitOuterSize();
     void BuildBench();
     void PlaceWasteBin();
+    void ApplyZoom();
 
     TLabSetup FSetup;
     TBenchView* FBenchView = nullptr;
     QToolButton* FCleanSB = nullptr;
     QToolButton* FSubstancesSB = nullptr;
     QMenu* FPopup = nullptr;
+    QFrame* FStrip = nullptr;
+    QFrame* FBevels[2] = {nullptr, nullptr};
+    QStyle* FMenuStyle = nullptr;
+    int FZoom = 1;
     bool FShownOnce = false;
     bool FFrameFitted = false;
 };

@@ -77,6 +77,7 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     QApplication::setApplicationDisplayName(form->Setup().Title);
     QApplication::setWindowIcon(LabIcon(lab));
     QApplication::setDesktopFileName(LabId(lab));
+    form->SetZoom(options.Zoom);
     form->show();
     return app->exec();
 }

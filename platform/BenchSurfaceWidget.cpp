@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -28,11 +29,6 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
     }
 }
 
-TPoint PointOf(const QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    return TPoint{p.x(), p.y()};
-}
-
 QRect QRectOf(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
@@ -47,16 +43,40 @@ BenchSurfaceWidget::BenchSurfaceWidget(TBench* bench, QWidget* parent) : QWidget
 }
 
 void BenchSurfaceWidget::FitExtent() {
-    const QSize extent(FBench->ExtentWidth(), FBench->ExtentHeight());
+    const QSize extent(FBench->ExtentWidth() * FZoom, FBench->ExtentHeight() * FZoom);
     if (size() != extent) resize(extent);
 }
 
+void BenchSurfaceWidget::SetZoom(int zoom) {
+    if (zoom < 1 || zoom == FZoom) return;
+    FZoom = zoom;
+    FitExtent();
+    update();
+}
+
+// The pixel a point falls in, also left of or above the surface while the mouse is held.
+TPoint BenchSurfaceWidget::ToBench(QPointF p) const {
+    return TPoint{static_cast<int>(std::floor(p.x() / FZoom)), static_cast<int>(std::floor(p.y() / FZoom))};
+}
+
+QRect BenchSurfaceWidget::ToWidget(const TRect& r) const {
+    return QRect(r.Left * FZoom, r.Top * FZoom, r.Width() * FZoom, r.Height() * FZoom);
+}
+
 // Rectangle by rectangle, each clipped to itself: a single-rectangle clip keeps every image on Qt's fast
-// blit, where a clip of several rectangles would take each one through the slow, threaded path.
+// blit, where a clip of several rectangles would take each one through the slow, threaded path. Magnified,
+// the painter is scaled by the zoom without smoothing, so every bench pixel is a square of screen pixels
+// (at 1x the transform stays the identity and the blit stays fast).
 void BenchSurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& area : event->region()) {
-        painter.setClipRect(area);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& exposed : event->region()) {
+        painter.resetTransform();
+        painter.setClipRect(exposed);
+        painter.scale(FZoom, FZoom);
+        // The bench pixels the exposed screen pixels fall in.
+        const QRect area(QPoint(exposed.left() / FZoom, exposed.top() / FZoom),
+                         QPoint(exposed.right() / FZoom, exposed.bottom() / FZoom));
         painter.fillRect(area, Qt::white);
         for (TGraphicControl* c : FBench->Controls()) {
             const QRect bounds = QRectOf(c->BoundsRect());
@@ -68,22 +88,33 @@ void BenchSurfaceWidget::paintEvent(QPaintEvent* event) {
         }
     }
     if (FBench->FocusRects().empty()) return;
+    painter.resetTransform();
     painter.setClipRegion(event->region());
-    // Alternate pixels, as a desktop focus rectangle looks; the outline stays inside its rectangle.
-    QPen dotted(Qt::black);
-    dotted.setWidth(0);
-    dotted.setDashPattern({1.0, 1.0});
-    painter.setPen(dotted);
-    painter.setBrush(Qt::NoBrush);
-    for (const TRect& r : FBench->FocusRects())
-        if (r.Width() > 0 && r.Height() > 0) painter.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
+    painter.scale(FZoom, FZoom);
+    // Alternate pixels, as a desktop focus rectangle looks (every other pixel of a checkerboard along the
+    // edges); the outline stays inside its rectangle. Drawn as whole bench pixels, so that a magnified
+    // outline is squares too.
+    for (const TRect& r : FBench->FocusRects()) {
+        if (r.Width() <= 0 || r.Height() <= 0) continue;
+        const auto dot = [&](int x, int y) {
+            if ((x - r.Left + y - r.Top) % 2 == 0) painter.fillRect(x, y, 1, 1, Qt::black);
+        };
+        for (int x = r.Left; x < r.Right; ++x) {
+            dot(x, r.Top);
+            if (r.Height() > 1) dot(x, r.Bottom - 1);
+        }
+        for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+            dot(r.Left, y);
+            if (r.Width() > 1) dot(r.Right - 1, y);
+        }
+    }
 }
 
 void BenchSurfaceWidget::Press(QMouseEvent* event, bool doubleClick) {
     const auto button = ButtonOf(event->button());
     if (!button) return;
     setFocus(Qt::MouseFocusReason);
-    FBench->MousePress(*button, PointOf(event), doubleClick);
+    FBench->MousePress(*button, ToBench(event->position()), doubleClick);
     AfterInput();
 }
 
@@ -96,14 +127,14 @@ void BenchSurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void BenchSurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
-    FBench->MouseMove(PointOf(event));
+    FBench->MouseMove(ToBench(event->position()));
     AfterInput();
 }
 
 void BenchSurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
     if (!button) return;
-    FBench->MouseRelease(*button, PointOf(event));
+    FBench->MouseRelease(*button, ToBench(event->position()));
     AfterInput();
 }
 
@@ -125,9 +156,9 @@ bool BenchSurfaceWidget::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const TGraphicControl* c = FBench->ControlAt(TPoint{help->pos().x(), help->pos().y()});
+        const TGraphicControl* c = FBench->ControlAt(ToBench(help->pos()));
         if (c && c->ShowHint() && !c->Hint().isEmpty())
-            QToolTip::showText(help->globalPos(), c->Hint(), this, QRectOf(c->BoundsRect()));
+            QToolTip::showText(help->globalPos(), c->Hint(), this, ToWidget(c->BoundsRect()));
         else
             QToolTip::hideText();
         return true;

@@ -1,5 +1,8 @@
-// BenchSurfaceWidget: the widget inside a bench view that shows the bench's content and takes its input.
+// BenchSurfaceWidget: the widget inside a bench view that shows the bench's content and takes its input,
+// magnified by a whole zoom factor: each bench pixel is a square of zoom by zoom widget pixels.
 #pragma once
+
+#include "Types.h"
 
 #include <QWidget>
 
@@ -11,6 +14,12 @@ public:
 
     // Follows the bench's content size.
     void FitExtent();
+
+    int Zoom() const { return FZoom; }
+    void SetZoom(int zoom);
+    // A widget point as a bench point (the bench pixel it falls in), and a bench rectangle as widget pixels.
+    TPoint ToBench(QPointF p) const;
+    QRect ToWidget(const TRect& r) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,4 +37,5 @@ private:
     void LoseCapture();
 
     TBench* FBench;
+    int FZoom = 1;
 };

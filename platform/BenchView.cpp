@@ -39,16 +39,16 @@ TBenchView::TBenchView(QWidget* parent) : QScrollArea(parent), FBench(new TBench
 
     FSurface = new BenchSurfaceWidget(FBench, this);
     setWidget(FSurface);
-    FBench->OnInvalidate = [this](const TRect& r) { FSurface->update(r.Left, r.Top, r.Width(), r.Height()); };
+    FBench->OnInvalidate = [this](const TRect& r) { FSurface->update(FSurface->ToWidget(r)); };
     FBench->OnExtentChanged = [this] { FSurface->FitExtent(); };
     // Queued behind the event in progress; the surface as context drops it if the view goes first.
     FBench->OnDestroyPending = [this] {
         QTimer::singleShot(0, FSurface, [this] { FBench->FlushDestroyed(); });
     };
     viewport()->installEventFilter(new TViewportWatch(this, [this] {
-        if (FBench) FBench->SetClientSize(viewport()->width(), viewport()->height());
+        if (FBench) TellClientSize();
     }));
-    FBench->SetClientSize(viewport()->width(), viewport()->height());
+    TellClientSize();
     FSurface->FitExtent();
 }
 
@@ -68,12 +68,31 @@ QWidget* TBenchView::Surface() const {
     return FSurface;
 }
 
+int TBenchView::Zoom() const {
+    return FSurface->Zoom();
+}
+
+void TBenchView::SetZoom(int zoom) {
+    if (zoom < 1 || zoom == Zoom()) return;
+    const TPoint origin = FBench->VisibleOrigin();
+    FSurface->SetZoom(zoom);
+    TellClientSize();
+    horizontalScrollBar()->setValue(origin.x * zoom);
+    verticalScrollBar()->setValue(origin.y * zoom);
+}
+
+// Whole bench pixels only: a part of a pixel at the edge is not part of the visible bench.
+void TBenchView::TellClientSize() {
+    FBench->SetClientSize(viewport()->width() / Zoom(), viewport()->height() / Zoom());
+}
+
 void TBenchView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    FBench->SetClientSize(viewport()->width(), viewport()->height());
+    TellClientSize();
 }
 
 void TBenchView::scrollContentsBy(int dx, int dy) {
     QScrollArea::scrollContentsBy(dx, dy);
-    FBench->SetVisibleOrigin(TPoint{horizontalScrollBar()->value(), verticalScrollBar()->value()});
+    FBench->SetVisibleOrigin(
+        TPoint{horizontalScrollBar()->value() / Zoom(), verticalScrollBar()->value() / Zoom()});
 }

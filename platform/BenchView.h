@@ -15,14 +15,22 @@ public:
     ~TBenchView() override;
 
     TBench* Bench() const { return FBench; }
-    // The widget that receives the mouse; its coordinates are the bench's content coordinates.
+    // The widget that receives the mouse; its coordinates are the bench's content coordinates times the
+    // zoom.
     QWidget* Surface() const;
+
+    // Whole steps of magnification: every bench pixel is shown as zoom by zoom screen pixels, and the
+    // bench's visible part is the viewport divided by the zoom. The visible origin stays where it was.
+    int Zoom() const;
+    void SetZoom(int zoom);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void TellClientSize();
+
     TBench* FBench;
     BenchSurfaceWidget* FSurface;
 };

@@ -1,0 +1,58 @@
+// Crisp icons: a picture repeated pixel by pixel to the size a button, a menu or the screen's scale asks.
+#include "PixelIconEngine.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+TPixelIconEngine::TPixelIconEngine(QImage picture) : FPicture(std::move(picture)) {}
+
+QSize TPixelIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
+    return FPicture.size().scaled(size, Qt::KeepAspectRatio);
+}
+
+QPixmap TPixelIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
+    if (FPicture.isNull() || size.isEmpty()) return QPixmap();
+    QPixmap pixmap = QPixmap::fromImage(FPicture.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    if (mode == QIcon::Disabled) {
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+    return pixmap;
+}
+
+void TPixelIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap shown = pixmap((QSizeF(rect.size()) * scale).toSize(), mode, state);
+    shown.setDevicePixelRatio(scale);
+    const QSizeF logical = QSizeF(shown.size()) / scale;
+    const QPointF corner(rect.x() + (rect.width() - logical.width()) / 2,
+                         rect.y() + (rect.height() - logical.height()) / 2);
+    painter->drawPixmap(corner, shown);
+}
+
+QList<QSize> TPixelIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
+    return {FPicture.size()};
+}
+
+QIconEngine* TPixelIconEngine::clone() const {
+    return new TPixelIconEngine(FPicture);
+}
+
+QString TPixelIconEngine::key() const {
+    return QStringLiteral("TPixelIconEngine");
+}
+
+QIcon PixelIcon(const QImage& picture) {
+    if (picture.isNull()) return QIcon();
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
+        for (int x = 0; x < clear.width(); ++x)
+            if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) line[x] = 0;
+    }
+    return QIcon(new TPixelIconEngine(clear));
+}

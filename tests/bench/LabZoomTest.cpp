@@ -1,0 +1,186 @@
+// The lab window magnified for a projector: sizes of the window, tool strip, glyphs and menu pictures at
+// each zoom, the keys that change it, a bench cleared at a zoom, and a bottle thrown into the bin with
+// real mouse events at 3x.
+#include "bench/BenchItem.h"
+#include "bench/LabOptions.h"
+#include "dissolving/MiscibilityForm.h"
+#include "platform/Bench.h"
+#include "platform/BenchView.h"
+#include "platform/GraphicControl.h"
+#include "platform/Messages.h"
+#include "platform/Pictures.h"
+#include "platform/Sound.h"
+#include "platform/Timers.h"
+#include "solutions/SolutionForm.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Whether the picture, magnified, is exactly every one of its pixels as a zoom by zoom square, its white
+// left out.
+bool IsPixelMagnified(const QImage& small, const QImage& large, int zoom) {
+    if (large.size() != small.size() * zoom) return false;
+    const QImage a = small.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = large.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb want = a.pixel(x / zoom, y / zoom), got = b.pixel(x, y);
+            const bool clear = qAlpha(want) == 0 || (want & 0xFFFFFFu) == 0xFFFFFFu;
+            if (clear ? qAlpha(got) != 0 : want != got) return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class LabZoomTest : public QObject {
+    Q_OBJECT
+
+    TSoundRecorder sound;
+    TMessageRecorder messages;
+    TManualClock clock;
+
+    static std::unique_ptr<TChildForm> Open(bool solutions, int zoom) {
+        SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
+        std::unique_ptr<TChildForm> form;
+        if (solutions)
+            form = std::make_unique<TSolutionForm>();
+        else
+            form = std::make_unique<TMiscibilityForm>();
+        form->SetZoom(zoom);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    static int EntryIndex(const TChildForm& form, const char* name) {
+        const auto& menu = form.Setup().Menu;
+        for (std::size_t i = 0; i < menu.size(); ++i)
+            if (menu[i].Name == QLatin1String(name)) return static_cast<int>(i);
+        return -1;
+    }
+
+private slots:
+    void init() {
+        SetSoundService(&sound);
+        SetMessageService(&messages);
+        SetTimerService(&clock);
+    }
+    void cleanup() {
+        SetSoundService(nullptr);
+        SetMessageService(nullptr);
+        SetTimerService(nullptr);
+    }
+
+    void everythingGrowsByTheZoom_data() {
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<int>("strip");
+        QTest::addRow("solutions 1x") << true << 1 << QSize(580, 373) << 36;
+        QTest::addRow("solutions 3x") << true << 3 << QSize(580, 373) << 36;
+        QTest::addRow("dissolving 2x") << false << 2 << QSize(544, 375) << 37;
+        QTest::addRow("dissolving 4x") << false << 4 << QSize(544, 375) << 37;
+    }
+
+    void everythingGrowsByTheZoom() {
+        QFETCH(bool, solutions);
+        QFETCH(int, zoom);
+        QFETCH(QSize, outer);
+        QFETCH(int, strip);
+        auto form = Open(solutions, zoom);
+        QCOMPARE(form->Zoom(), zoom);
+        // The window's frame, where there is one, is the desktop's and keeps its size.
+        const QSize frame = form->frameGeometry().size() - form->size();
+        const QSize inner = outer - frame;
+        QCOMPARE(form->size(), inner * zoom);
+        QCOMPARE(form->CleanButton()->geometry(), QRect(zoom, zoom, 34 * zoom, 34 * zoom));
+        QCOMPARE(form->SubstancesButton()->geometry(), QRect(zoom, 37 * zoom, 34 * zoom, 34 * zoom));
+        QCOMPARE(form->CleanButton()->iconSize(), QSize(34, 34) * zoom);
+        QCOMPARE(form->SubstancesButton()->iconSize(), QSize(32, 32) * zoom);
+        QCOMPARE(form->BenchView()->geometry().left(), strip * zoom);
+        QCOMPARE(form->MaterialsMenuPosition(), form->mapToGlobal(QPoint(strip + 2, 39) * zoom));
+        // The bench shows as many bench pixels as at 1x, and the bin stands in its bottom right corner.
+        TBench* bench = form->Bench();
+        QCOMPARE(bench->ClientWidth(), inner.width() - strip);
+        QCOMPARE(bench->ClientHeight(), inner.height());
+        const TGraphicControl* bin = bench->Controls().front();
+        QCOMPARE(bin->Left(), bench->ClientWidth() - 100);
+        QCOMPARE(bin->Top(), bench->ClientHeight() - 120);
+        // The glyphs and the menu pictures are their pictures, every pixel a square.
+        QVERIFY(IsPixelMagnified(Pictures::Load("CleanSB"),
+                                 form->CleanButton()->icon().pixmap(34 * zoom).toImage(), zoom));
+        const QList<QAction*> actions = form->SubstancesPopup()->actions();
+        QVERIFY(IsPixelMagnified(Pictures::Load("Menu_" + actions[0]->objectName()),
+                                 actions[0]->icon().pixmap(16 * zoom).toImage(), zoom));
+        QCOMPARE(form->SubstancesPopup()->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr,
+                                                               form->SubstancesPopup()),
+                 16 * zoom);
+    }
+
+    // Ctrl with plus (or =, or the keypad's plus) and minus change the zoom a step within 1 to 4, Ctrl+0
+    // goes back to 1x; the window grows and shrinks with it.
+    void keysChangeTheZoomInWholeSteps() {
+        auto form = Open(true, 1);
+        const QSize plain = form->size();
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+            QTest::keyClick(form.get(), key, modifiers);
+            return form->Zoom();
+        };
+        QCOMPARE(press(Qt::Key_Plus), 2);
+        QCOMPARE(form->size(), plain * 2);
+        QCOMPARE(press(Qt::Key_Equal), 3);
+        QCOMPARE(press(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier), 4);
+        QCOMPARE(press(Qt::Key_Plus), MaxZoom);
+        QCOMPARE(form->size(), plain * 4);
+        QCOMPARE(press(Qt::Key_Minus), 3);
+        QCOMPARE(press(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier), 2);
+        QCOMPARE(press(Qt::Key_0), 1);
+        QCOMPARE(press(Qt::Key_Minus), MinZoom);
+        QCOMPARE(form->size(), plain);
+        QCOMPARE(press(Qt::Key_Plus, Qt::NoModifier), 1);
+    }
+
+    void aClearedBenchKeepsTheZoom() {
+        auto form = Open(false, 3);
+        form->CleanBench();
+        QCOMPARE(form->BenchView()->Zoom(), 3);
+        QCOMPARE(form->Bench()->Controls().front()->Left(), form->Bench()->ClientWidth() - 100);
+    }
+
+    // At 3x with real Qt events: the bin's lid opens under a bottle dragged over it, and the bottle dropped
+    // there is thrown away.
+    void aBottleGoesIntoTheBinAtThreeTimes() {
+        auto form = Open(true, 3);
+        TBench* bench = form->Bench();
+        TGraphicControl* bin = bench->Controls().front();
+        TBenchItem* bottle = form->ChooseMenuEntry(EntryIndex(*form, "CMWater"));
+        QVERIFY(bottle);
+        QWidget* surface = form->BenchView()->Surface();
+        const auto at = [](const TGraphicControl* c, int dx, int dy) {
+            return QPoint(c->Left() + dx, c->Top() + dy) * 3 + QPoint(1, 1);
+        };
+        const QImage closed = bin->Surface().copy();
+        const QPoint target = at(bin, 50, 80);
+        QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, at(bottle, 10, 30));
+        QTest::mouseMove(surface, at(bottle, 10, 40));
+        QTest::mouseMove(surface, target - QPoint(3, 3));
+        QTest::mouseMove(surface, target);
+        QVERIFY(bin->Surface() != closed);
+        QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, target);
+        QCoreApplication::processEvents();
+        QCOMPARE(bench->Controls().size(), std::size_t(1));
+        QCOMPARE(bin->Surface(), closed);
+    }
+};
+
+QTEST_MAIN(LabZoomTest)
+#include "LabZoomTest.moc"
