@@ -383,21 +383,26 @@ private slots:
         QVERIFY(!OnBench(b.bench, rod));
     }
 
-    // No bottle, box or other rod takes the rod, the bin takes it while it is free, and the rod takes
-    // nothing.
+    // Nothing the menu makes takes the rod (an empty vessel neither), and the rod takes none of them;
+    // the bin takes it while it is free.
     void itemsThatRefuseIt() {
         for (TLab lab : {TLab::Solutions, TLab::Dissolving}) {
             TRodBench b(lab);
-            TRod* rod = b.Rod(800, 20);
-            TBenchItem* water = b.Water(40, 20);
-            TBenchItem* salt = b.Salt(140, 20);
-            TRod* other = b.Rod(700, 20);
-            for (TBenchItem* item : {water, salt, static_cast<TBenchItem*>(other)}) {
-                QVERIFY(!b.Takes(item, rod));
-                QVERIFY(!b.Takes(rod, item));
+            TRod* rod = b.Rod(860, 400);
+            const TLabSetup setup = lab == TLab::Solutions ? SolutionLabSetup() : MiscibilityLabSetup();
+            int placed = 0;
+            for (const TMenuEntry& entry : setup.Menu) {
+                TBenchItem* item =
+                    b.Place(b.Choose(entry.Name), (placed % 5) * 170 + 10, (placed / 5) * 300 + 10);
+                QVERIFY2(item, qPrintable(entry.Name));
+                ++placed;
+                QVERIFY2(!b.Takes(item, rod), qPrintable(entry.Name));
+                QVERIFY2(!b.Takes(rod, item), qPrintable(entry.Name));
             }
-            QVERIFY(b.Takes(b.Bin(600, 500), rod));
+            QVERIFY(b.messages.Shown.isEmpty());
         }
+        TRodBench b(TLab::Dissolving);
+        QVERIFY(b.Takes(b.Bin(600, 500), b.Rod(100, 20)));
     }
 
     // The vessels that stir take a rod only while they hold something and no rod stands in them yet,
