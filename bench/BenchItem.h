@@ -8,6 +8,7 @@
 #include "platform/GraphicControl.h"
 
 class TPourSource;
+struct TItemReport;
 
 class TBenchItem : public TGraphicControl {
 public:
@@ -20,6 +21,9 @@ public:
     virtual bool StandsInVessel() const { return false; }
     // What a vessel pours from when this item is dropped on it; none for items that pour nothing.
     virtual TPourSource* AsPourSource() { return nullptr; }
+    // Fills in what the item holds, whom it names as partners and whether it is busy or at work, for
+    // checks over a whole bench; false from an item that does not tell.
+    virtual bool Inspect(TItemReport&) const { return false; }
 
     int RestLeft = 0;
     int RestTop = 0;

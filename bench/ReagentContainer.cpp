@@ -1,9 +1,13 @@
 // The behaviour every reagent bottle and box shares: setters, pictures, mouse and the return message.
 #include "ReagentContainer.h"
 
+#include "ItemReport.h"
+
+#include "core/Densities.h"
+
 TReagentContainer::TReagentContainer(TBench* owner, const TLooks& looks, long double fullAmount)
     : TBenchItem(owner), FLook(*this, {looks.RestPicture, looks.WorkingPicture, looks.FailureMessage}),
-      FAmount(fullAmount) {
+      FAmount(fullAmount), FFullAmount(fullAmount) {
     SetHint(looks.Hint);
     SetShowHint(true);
 }
@@ -23,6 +27,24 @@ void TReagentContainer::Paint() {
         DrawContents(canvas, working, StreamFrame());
         return working;
     });
+}
+
+// A bottle's amount is liquid, a box's solid lying undissolved.
+bool TReagentContainer::Inspect(TItemReport& report) const {
+    report.Add(Material.Code, FAmount * SubstanceDensity(Material.Code));
+    report.HasVolumes = true;
+    report.Capacity = FFullAmount;
+    report.Total = FAmount;
+    if (PourKind() == TSourceKind::Bottle) {
+        report.Liquid = FAmount;
+        if (Material.Code == TMatterCode::Ethanol) report.Ethanol = FAmount;
+    } else {
+        report.Undissolved = FAmount;
+        report.Solid = FAmount;
+    }
+    report.Name(FPourTarget);
+    report.Busy = Busy();
+    return true;
 }
 
 void TReagentContainer::MouseDown(TMouseButton button, TShiftState, int x, int y) {

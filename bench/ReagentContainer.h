@@ -43,6 +43,7 @@ public:
     TBenchItem* PourTarget() const { return FPourTarget; }
     void SetPourTarget(TBenchItem* vessel) { FPourTarget = vessel; }
     bool TakesPartInTransfer() const override { return FPourTarget != nullptr; }
+    bool Inspect(TItemReport& report) const override;
 
     // Filled in by the menu entry that creates it, never changed afterwards; only Color is drawn.
     TMatterial Material;
@@ -77,5 +78,6 @@ protected:
 private:
     TComposedLook FLook;
     long double FAmount;
+    long double FFullAmount;
     TBenchItem* FPourTarget = nullptr;
 };

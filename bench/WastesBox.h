@@ -17,6 +17,8 @@ public:
     TWastesBox(TBench* owner, const QString& pictureName, TBinRules rules);
 
     TItemKind Kind() const override { return TItemKind::WastesBox; }
+    // It holds nothing and names no one: what is thrown in is gone.
+    bool Inspect(TItemReport&) const override { return true; }
     bool Accepts(const TGraphicControl* source) const;
     bool LidOpen() const { return FLidOpen; }
 

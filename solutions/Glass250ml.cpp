@@ -6,7 +6,9 @@
 #include "Glass250mlDrawing.h"
 #include "MassMeter.h"
 #include "model/BeakerConstants.h"
+#include "model/Composition.h"
 
+#include "bench/ItemReport.h"
 #include "bench/StirPath.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
@@ -185,6 +187,34 @@ void TGlass250ml::EndTransfer() {
     // Also when the timer was refused: nothing pours any more, so nothing may sound.
     PlaySound(nullptr);
     source->Perform(WM_USER, 0, 0);
+}
+
+// The water is the liquid that is not ethanol; the solid is the composition's salt or sugar.
+bool TGlass250ml::Inspect(TItemReport& report) const {
+    const TBeakerContents& c = FContents;
+    const unsigned parts = ComponentsOf(c.Code());
+    report.Add(TMatterCode::Water, (c.Liquid() - c.Ethanol()) * Beaker::WaterDensity);
+    report.Add(TMatterCode::Ethanol, c.Ethanol() * Beaker::EthanolDensity);
+    if (parts & Component::Salt) report.Add(TMatterCode::Salt, c.Solid() * Beaker::SaltDensity);
+    if (parts & Component::Sugar) report.Add(TMatterCode::Sugar, c.Solid() * Beaker::SugarDensity);
+    report.HasVolumes = true;
+    report.Capacity = Beaker::Capacity;
+    report.Total = c.Total();
+    report.Liquid = c.Liquid();
+    report.Undissolved = c.Undissolved();
+    report.Solid = c.Solid();
+    report.Ethanol = c.Ethanol();
+    report.HasMass = true;
+    report.Mass = c.Mass();
+    report.GlassMass = Beaker::EmptyMass;
+    report.Name(FPartner);
+    report.Name(FPycnometer);
+    report.Name(FRod);
+    report.Name(FBalance);
+    report.Busy = Working() == 1;
+    report.Pouring = FSource != nullptr;
+    report.HasTimer = FTimer != nullptr;
+    return true;
 }
 
 void TGlass250ml::Paint() {

@@ -27,6 +27,7 @@ public:
 
     TItemKind Kind() const override { return TItemKind::Glass250ml; }
     bool TakesPartInTransfer() const override { return FPartner != nullptr; }
+    bool Inspect(TItemReport& report) const override;
 
     // What it holds. A vessel that pours this beaker out changes it through its setters.
     TBeakerContents& Contents() { return FContents; }

@@ -1,6 +1,7 @@
-// The bench fixture's gestures, each ending as the view ends an event: with the destroyed controls freed;
-// and two small queries the bench tests share.
+// The bench fixture's services and gestures, and two small queries the bench tests share.
 #include "BenchFixture.h"
+
+#include "Gestures.h"
 
 #include "platform/GraphicControl.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int Steps = 4;
 constexpr int TickMs = 100;
 } // namespace
 
@@ -30,67 +30,35 @@ TBenchFixture::TBenchFixture(int clientWidth, int clientHeight) : FServices(cloc
 }
 
 TPoint TBenchFixture::Centre(const TGraphicControl* control) {
-    return TPoint{control->Left() + control->Width() / 2, control->Top() + control->Height() / 2};
-}
-
-void TBenchFixture::MoveInSteps(TPoint from, TPoint to) {
-    for (int i = 1; i <= Steps; ++i)
-        bench.MouseMove(TPoint{from.x + (to.x - from.x) * i / Steps, from.y + (to.y - from.y) * i / Steps});
-}
-
-void TBenchFixture::RightDragToPoint(TGraphicControl* source, TPoint to, bool cancel) {
-    const TPoint from = Centre(source);
-    bench.MousePress(TMouseButton::mbRight, from);
-    const TPoint beyond{from.x + DragThreshold, from.y};
-    bench.MouseMove(beyond);
-    MoveInSteps(beyond, to);
-    if (cancel) bench.CancelKey();
-    bench.MouseRelease(TMouseButton::mbRight, to);
-    bench.FlushDestroyed();
+    return Gestures::Centre(control);
 }
 
 void TBenchFixture::RightDrag(TGraphicControl* source, TGraphicControl* target) {
-    RightDragToPoint(source, Centre(target), false);
+    Gestures::RightDragToPoint(bench, source, Centre(target), false);
 }
 
 void TBenchFixture::RightDragTo(TGraphicControl* source, TPoint to) {
-    RightDragToPoint(source, to, false);
+    Gestures::RightDragToPoint(bench, source, to, false);
 }
 
 void TBenchFixture::RightDragAndCancel(TGraphicControl* source, TPoint to) {
-    RightDragToPoint(source, to, true);
+    Gestures::RightDragToPoint(bench, source, to, true);
 }
 
 void TBenchFixture::RightClick(TGraphicControl* item) {
-    const TPoint at = Centre(item);
-    bench.MousePress(TMouseButton::mbRight, at);
-    bench.MouseRelease(TMouseButton::mbRight, at);
-    bench.FlushDestroyed();
+    Gestures::RightClick(bench, item);
 }
 
 void TBenchFixture::LeftDrag(TGraphicControl* item, int dx, int dy) {
-    const TPoint from = Centre(item);
-    const TPoint to{from.x + dx, from.y + dy};
-    bench.MousePress(TMouseButton::mbLeft, from);
-    MoveInSteps(from, to);
-    bench.MouseRelease(TMouseButton::mbLeft, to);
-    bench.FlushDestroyed();
+    Gestures::LeftDrag(bench, item, dx, dy);
 }
 
 void TBenchFixture::LeftClick(TGraphicControl* item) {
-    const TPoint at = Centre(item);
-    bench.MousePress(TMouseButton::mbLeft, at);
-    bench.MouseRelease(TMouseButton::mbLeft, at);
-    bench.FlushDestroyed();
+    Gestures::LeftClick(bench, item);
 }
 
 void TBenchFixture::DoubleClick(TGraphicControl* item) {
-    const TPoint at = Centre(item);
-    bench.MousePress(TMouseButton::mbLeft, at);
-    bench.MouseRelease(TMouseButton::mbLeft, at);
-    bench.MousePress(TMouseButton::mbLeft, at, true);
-    bench.MouseRelease(TMouseButton::mbLeft, at);
-    bench.FlushDestroyed();
+    Gestures::DoubleClick(bench, item);
 }
 
 void TBenchFixture::Ticks(int n) {

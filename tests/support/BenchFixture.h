@@ -53,8 +53,4 @@ private:
 
 public:
     TBench bench;
-
-private:
-    void RightDragToPoint(TGraphicControl* source, TPoint to, bool cancel);
-    void MoveInSteps(TPoint from, TPoint to);
 };

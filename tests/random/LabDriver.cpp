@@ -1,0 +1,208 @@
+// Playing events on a lab window: each gesture on the item it names, the account of matter, the checks.
+#include "LabDriver.h"
+
+#include "tests/support/Gestures.h"
+
+#include "bench/BenchItem.h"
+#include "bench/ChildForm.h"
+#include "dissolving/MiscibilityForm.h"
+#include "platform/Bench.h"
+#include "solutions/SolutionForm.h"
+
+#include <QtGlobal>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <algorithm>
+
+TLabDriver::TServices::TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
+    SetTimerService(&clock);
+    SetSoundService(&sound);
+    SetMessageService(&messages);
+}
+
+TLabDriver::TServices::~TServices() {
+    SetTimerService(nullptr);
+    SetSoundService(nullptr);
+    SetMessageService(nullptr);
+}
+
+TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages) {
+    SetCurrentLab(lab);
+    if (lab == TLab::Solutions)
+        FForm = std::make_unique<TSolutionForm>();
+    else
+        FForm = std::make_unique<TMiscibilityForm>();
+    FForm->show();
+    FUnreported.assign(FForm->Setup().Menu.size(), false);
+}
+
+// The window, and with it every item, timer and sound, goes before the services are put back.
+TLabDriver::~TLabDriver() {
+    FForm.reset();
+}
+
+TBench& TLabDriver::Bench() const {
+    return *FForm->Bench();
+}
+
+int TLabDriver::ItemCount() const {
+    return static_cast<int>(Bench().Controls().size());
+}
+
+int TLabDriver::MenuSize() const {
+    return static_cast<int>(FForm->Setup().Menu.size());
+}
+
+std::vector<int> TLabDriver::MenuChoices() const {
+    std::vector<int> choices;
+    const auto& menu = FForm->Setup().Menu;
+    for (std::size_t i = 0; i < menu.size(); ++i)
+        if (menu[i].Create && !FUnreported[i]) choices.push_back(static_cast<int>(i));
+    return choices;
+}
+
+bool TLabDriver::TransferRunning() const {
+    return std::any_of(FLastReports.begin(), FLastReports.end(),
+                       [](const TReportedItem& r) { return r.Report.Pouring; });
+}
+
+TBenchItem* TLabDriver::ItemAt(int index) const {
+    const auto& controls = Bench().Controls();
+    const auto n = static_cast<int>(controls.size());
+    return dynamic_cast<TBenchItem*>(controls[static_cast<std::size_t>(((index % n) + n) % n)]);
+}
+
+TBenchItem* TLabDriver::Bin() const {
+    for (TGraphicControl* control : Bench().Controls())
+        if (auto* item = dynamic_cast<TBenchItem*>(control); item && item->Kind() == TItemKind::WastesBox)
+            return item;
+    return nullptr;
+}
+
+void TLabDriver::ChooseMenuEntry(int index) {
+    const int entry = ((index % MenuSize()) + MenuSize()) % MenuSize();
+    if (FUnreported[static_cast<std::size_t>(entry)]) return;
+    TBenchItem* item = FForm->ChooseMenuEntry(entry);
+    if (!item) return;
+    TItemReport report;
+    if (!item->Inspect(report)) {
+        // Nothing could be checked of it, so it takes no part.
+        qWarning("random use: %s is left out, its item does not report itself",
+                 qPrintable(FForm->Setup().Menu[static_cast<std::size_t>(entry)].Name));
+        FUnreported[static_cast<std::size_t>(entry)] = true;
+        Bench().Destroy(item);
+        Bench().FlushDestroyed();
+        return;
+    }
+    for (std::size_t code = 0; code < report.Grams.size(); ++code)
+        FLedger.Issued[code] += report.Grams[code];
+}
+
+void TLabDriver::Perform(const TUseEvent& e) {
+    TBench& bench = Bench();
+    switch (e.Use) {
+    case TUse::Menu:
+        ChooseMenuEntry(e.A);
+        break;
+    case TUse::Move: {
+        TBenchItem* item = ItemAt(e.A);
+        const TPoint origin = bench.VisibleOrigin();
+        const TPoint centre = Gestures::Centre(item);
+        const int x = origin.x + std::abs(e.B) % std::max(1, bench.ClientWidth());
+        const int y = origin.y + std::abs(e.C) % std::max(1, bench.ClientHeight());
+        Gestures::LeftDrag(bench, item, x - centre.x, y - centre.y);
+        break;
+    }
+    case TUse::Drag:
+        Gestures::RightDragToPoint(bench, ItemAt(e.A), Gestures::Centre(ItemAt(e.B)), false);
+        break;
+    case TUse::DragToBin:
+        if (TBenchItem* bin = Bin())
+            Gestures::RightDragToPoint(bench, ItemAt(e.A), Gestures::Centre(bin), false);
+        break;
+    case TUse::CancelDrag:
+        Gestures::RightDragToPoint(bench, ItemAt(e.A), Gestures::Centre(ItemAt(e.B)), true);
+        break;
+    case TUse::Click:
+        Gestures::LeftClick(bench, ItemAt(e.A));
+        break;
+    case TUse::DoubleClick:
+        Gestures::DoubleClick(bench, ItemAt(e.A));
+        break;
+    case TUse::RightClick:
+        Gestures::RightClick(bench, ItemAt(e.A));
+        break;
+    case TUse::Clear:
+        FForm->CleanBench();
+        FLedger.Reset();
+        break;
+    case TUse::Tick:
+        break;
+    }
+}
+
+// Only a thrown item may leave the bench, with what stands in it; what they held went into the bin.
+std::string TLabDriver::AccountForVanished(const std::vector<TReportedItem>& before,
+                                           const TBenchItem* source) {
+    const auto& controls = Bench().Controls();
+    const auto onBench = [&controls](const TBenchItem* item) {
+        return std::find(controls.begin(), controls.end(), item) != controls.end();
+    };
+    const bool sourceThrown = source && !onBench(source);
+    for (const TReportedItem& gone : before) {
+        if (onBench(gone.Item)) continue;
+        const auto& named = gone.Report.Partners;
+        if (!sourceThrown ||
+            (gone.Item != source && std::find(named.begin(), named.end(), source) == named.end()))
+            return "item vanished: an item of kind " + std::to_string(static_cast<int>(gone.Kind)) +
+                   " left the bench without being thrown away";
+        for (std::size_t code = 0; code < gone.Report.Grams.size(); ++code)
+            FLedger.Binned[code] += gone.Report.Grams[code];
+    }
+    return {};
+}
+
+std::string TLabDriver::Check() {
+    TServicesSeen seen;
+    seen.RunningTimers = FClock.RunningTimers();
+    seen.SoundPlaying = !FSound.Playing.isEmpty();
+    for (const QString& text : FMessages.Shown)
+        seen.Messages.push_back(text.toStdString());
+    FMessages.Shown.clear();
+    FSound.Log.clear();
+    FLastReports = ReportAll(Bench());
+    return CheckBench(Bench(), FLastReports, FLedger, seen);
+}
+
+std::string TLabDriver::Play(const TUseEvent& e) {
+    // What the window queues for after an event (its scroll bars among it) runs as the event loop would
+    // run it; painting the window, which is all else it would do, is left out.
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); };
+    if (e.Use == TUse::Tick) {
+        const int ms = e.A == 50 ? 50 : 100;
+        for (int i = 0; i < std::max(1, e.B); ++i) {
+            const auto before = ReportAll(Bench());
+            FClock.Advance(ms);
+            Bench().FlushDestroyed();
+            settle();
+            std::string broken = AccountForVanished(before, nullptr);
+            if (broken.empty()) broken = Check();
+            if (!broken.empty()) return broken;
+        }
+        return {};
+    }
+    const auto before = ReportAll(Bench());
+    const bool drag = e.Use == TUse::Drag || e.Use == TUse::DragToBin || e.Use == TUse::CancelDrag;
+    // What the right press takes is the topmost item at the named item's centre.
+    const TBenchItem* source =
+        drag ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(ItemAt(e.A)))) : nullptr;
+    Perform(e);
+    settle();
+    if (e.Use != TUse::Clear) {
+        const std::string broken = AccountForVanished(before, source);
+        if (!broken.empty()) return broken;
+    }
+    return Check();
+}

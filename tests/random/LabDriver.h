@@ -1,0 +1,65 @@
+// TLabDriver: one lab window on a manual clock with recorded sound and messages, played one event at a
+// time; after every event, and after every tick within one, it checks the bench rules and keeps the
+// account of matter that came from the menu and went into the bin.
+#pragma once
+
+#include "BenchChecks.h"
+#include "UseEvent.h"
+
+#include "bench/LabNaming.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "platform/Timers.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TBench;
+class TBenchItem;
+class TChildForm;
+
+class TLabDriver {
+public:
+    explicit TLabDriver(TLab lab);
+    ~TLabDriver();
+    TLabDriver(const TLabDriver&) = delete;
+    TLabDriver& operator=(const TLabDriver&) = delete;
+
+    // Plays the event; the first bench rule it broke, or empty.
+    std::string Play(const TUseEvent& event);
+
+    TBench& Bench() const;
+    // Items on the bench, the waste bin included.
+    int ItemCount() const;
+    // The menu entries that create an item which reports itself; an entry whose item does not is tried
+    // once and left out from then on.
+    std::vector<int> MenuChoices() const;
+    int MenuSize() const;
+    // Some source poured into a vessel at the last check.
+    bool TransferRunning() const;
+
+private:
+    struct TServices {
+        TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages);
+        ~TServices();
+        TServices(const TServices&) = delete;
+        TServices& operator=(const TServices&) = delete;
+    };
+
+    TBenchItem* ItemAt(int index) const;
+    TBenchItem* Bin() const;
+    void Perform(const TUseEvent& event);
+    void ChooseMenuEntry(int index);
+    std::string AccountForVanished(const std::vector<TReportedItem>& before, const TBenchItem* source);
+    std::string Check();
+
+    TManualClock FClock;
+    TSoundRecorder FSound;
+    TMessageRecorder FMessages;
+    TServices FServices;
+    std::unique_ptr<TChildForm> FForm;
+    TMatterLedger FLedger;
+    std::vector<bool> FUnreported;
+    std::vector<TReportedItem> FLastReports;
+};

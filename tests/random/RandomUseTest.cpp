@@ -1,0 +1,172 @@
+// Random use of both lab windows: long seeded runs of events, each followed by the bench rules, and the
+// shrunk event lists of the faults such runs found, replayed as regression cases.
+#include "LabDriver.h"
+#include "Regressions.h"
+#include "Shrink.h"
+#include "UseGenerator.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int EpisodeLength = 1000; // events on one fresh window; a failure is shrunk within its episode
+#ifdef LABS_SANITIZED_BUILD
+constexpr long long DefaultEvents = 10000;
+#else
+constexpr long long DefaultEvents = 100000;
+#endif
+
+long long EnvNumber(const char* name, long long fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && value > 0 ? value : fallback;
+}
+
+// The rule's name, before the details, so that a shrunk list must break the same rule.
+std::string RuleOf(const std::string& broken) {
+    return broken.substr(0, broken.find(':'));
+}
+
+struct TOutcome {
+    std::string Broken; // empty when every rule held
+    std::size_t At = 0; // the event after which it was found
+};
+
+TOutcome Replay(TLab lab, const std::vector<TUseEvent>& events) {
+    TLabDriver driver(lab);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::string broken = driver.Play(events[i]);
+        if (!broken.empty()) return {broken, i};
+    }
+    return {};
+}
+
+// Every window shown on the offscreen platform says this once; it tells nothing about the labs.
+QtMessageHandler TestLogHandler = nullptr;
+
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("propagateSizeHints"))) return;
+    if (TestLogHandler) TestLogHandler(type, context, text);
+}
+
+// A crash cannot be shrunk in the process that crashed; it tells at least which episode to replay.
+char CrashNote[96] = "";
+
+void TellCrash(int signal) {
+    const ssize_t written = write(STDERR_FILENO, CrashNote, std::strlen(CrashNote));
+    (void)written;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+const char* LabName(TLab lab) {
+    return lab == TLab::Solutions ? "solutions" : "dissolving";
+}
+
+} // namespace
+
+class RandomUseTest : public QObject {
+    Q_OBJECT
+
+    // Prints the shortest list found that still breaks the same rule, ready for Regressions.h.
+    static void ReportFailure(TLab lab, std::uint64_t seed, std::vector<TUseEvent> played,
+                              const std::string& broken) {
+        const std::string rule = RuleOf(broken);
+        int tries = 0;
+        const std::vector<TUseEvent> shortest =
+            ShrinkEvents(std::move(played), [&](const std::vector<TUseEvent>& events) {
+                ++tries;
+                return RuleOf(Replay(lab, events).Broken) == rule;
+            });
+        const TOutcome last = Replay(lab, shortest);
+        std::printf(
+            "random use, %s lab, seed %llu: %s\nshortest list that still fails (%zu events, %d tried):\n"
+            "    {\"%s\", TLab::%s, {\n%s    }},\n",
+            LabName(lab), static_cast<unsigned long long>(seed), broken.c_str(), shortest.size(), tries,
+            last.Broken.c_str(), lab == TLab::Solutions ? "Solutions" : "Dissolving",
+            ToCode(shortest).c_str());
+        std::fflush(stdout);
+    }
+
+private slots:
+    void initTestCase() {
+        TestLogHandler = qInstallMessageHandler(DropSizeHintWarnings);
+#ifndef LABS_SANITIZED_BUILD
+        // The sanitizers report a crash themselves, with its stack.
+        for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS})
+            std::signal(signal, TellCrash);
+#endif
+    }
+
+    // The failure needs two events far apart; everything else goes.
+    void shrinkingKeepsOnlyWhatFails() {
+        std::vector<TUseEvent> events;
+        for (int i = 0; i < 100; ++i)
+            events.push_back({TUse::Click, i});
+        const auto has = [](const std::vector<TUseEvent>& list, int a) {
+            return std::any_of(list.begin(), list.end(), [a](const TUseEvent& e) { return e.A == a; });
+        };
+        const auto shortest = ShrinkEvents(
+            events, [&](const std::vector<TUseEvent>& list) { return has(list, 17) && has(list, 63); });
+        QCOMPARE(shortest.size(), std::size_t(2));
+        QCOMPARE(shortest[0].A, 17);
+        QCOMPARE(shortest[1].A, 63);
+    }
+
+    void randomUse_data() {
+        QTest::addColumn<TLab>("lab");
+        // The share of events after which a transfer runs, at least; the dissolving lab has no vessel yet.
+        QTest::addColumn<double>("transferShare");
+        QTest::addRow("solutions") << TLab::Solutions << 0.1;
+        QTest::addRow("dissolving") << TLab::Dissolving << 0.0;
+    }
+    // LABS_RANDOM_EVENTS sets the number of events per lab, LABS_RANDOM_SEED the first seed.
+    void randomUse() {
+        QFETCH(TLab, lab);
+        QFETCH(double, transferShare);
+        const long long total = EnvNumber("LABS_RANDOM_EVENTS", DefaultEvents);
+        const auto firstSeed = static_cast<std::uint64_t>(EnvNumber("LABS_RANDOM_SEED", 1));
+        QElapsedTimer clock;
+        clock.start();
+        long long played = 0;
+        long long withTransfer = 0;
+        for (std::uint64_t seed = firstSeed; played < total; ++seed) {
+            std::snprintf(CrashNote, sizeof CrashNote, "random use crashed: %s lab, LABS_RANDOM_SEED=%llu\n",
+                          LabName(lab), static_cast<unsigned long long>(seed));
+            TLabDriver driver(lab);
+            TUseGenerator generator(seed);
+            std::vector<TUseEvent> events;
+            for (int i = 0; i < EpisodeLength && played < total; ++i, ++played) {
+                events.push_back(generator.Next(driver));
+                const std::string broken = driver.Play(events.back());
+                if (!broken.empty()) {
+                    ReportFailure(lab, seed, std::move(events), broken);
+                    QFAIL(broken.c_str());
+                }
+                if (driver.TransferRunning()) ++withTransfer;
+            }
+        }
+        std::printf(
+            "random use, %s lab: %lld events from seed %llu in %.1f s, a transfer running after %lld\n",
+            LabName(lab), played, static_cast<unsigned long long>(firstSeed), clock.elapsed() / 1000.0,
+            withTransfer);
+        // A driver whose gestures missed their items would pass every check while doing nothing.
+        QVERIFY2(static_cast<double>(withTransfer) >= transferShare * static_cast<double>(played),
+                 "too few transfers ran for the run to mean much");
+    }
+};
+
+QTEST_MAIN(RandomUseTest)
+#include "RandomUseTest.moc"

@@ -1,0 +1,32 @@
+// TUseEvent: one thing a pupil does at a lab window, as the random use test plays, shrinks and prints it.
+// Items are named by their place in the bench's stacking order (taken modulo the number of items), so
+// that any list of events can be played on any bench, also once some events have been left out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TUse : std::uint8_t {
+    Menu,        // A: the menu entry
+    Move,        // A: the item, moved with the left button so that its centre comes to (B, C) in view
+    Drag,        // A onto B with the right button
+    DragToBin,   // A onto the waste bin
+    CancelDrag,  // A towards B, Escape before the button is let go
+    Click,       // left click on A
+    DoubleClick, // on A
+    RightClick,  // right press and release on A, without moving
+    Clear,       // the clean button
+    Tick,        // B ticks of the clock, A ms each
+};
+
+struct TUseEvent {
+    TUse Use = TUse::Tick;
+    int A = 0;
+    int B = 0;
+    int C = 0;
+};
+
+// As C++ source, "{TUse::Drag, 3, 1, 0}", one event a line, to paste into a regression case.
+std::string ToCode(const TUseEvent& event);
+std::string ToCode(const std::vector<TUseEvent>& events);
