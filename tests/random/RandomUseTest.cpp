@@ -125,6 +125,17 @@ private slots:
         QCOMPARE(shortest[1].A, 63);
     }
 
+    // Each list once broke a rule; every rule holds after each of its events now.
+    void regressions() {
+        for (const TRegression& regression : Regressions()) {
+            const TOutcome outcome = Replay(regression.Lab, regression.Events);
+            QVERIFY2(outcome.Broken.empty(), qPrintable(QStringLiteral("%1: %2 after event %3")
+                                                            .arg(QString::fromUtf8(regression.Name),
+                                                                 QString::fromStdString(outcome.Broken))
+                                                            .arg(outcome.At)));
+        }
+    }
+
     void randomUse_data() {
         QTest::addColumn<TLab>("lab");
         // The share of events after which a transfer runs, at least; the dissolving lab has no vessel yet.
