@@ -1,6 +1,7 @@
 // The stirring rod: its picture, the mouse while it is free, stirring and the return message.
 #include "Rod.h"
 
+#include "ItemReport.h"
 #include "LabNaming.h"
 #include "StirPath.h"
 
@@ -40,6 +41,14 @@ void TRod::StirStep() {
 }
 
 // The timer goes with the stirring: a rod lying free on the bench does no work.
+bool TRod::Inspect(TItemReport& report) const {
+    report.Name(FVessel);
+    report.Busy = FVessel != nullptr;
+    report.Stirring = FStirring;
+    report.HasTimer = FTimer != nullptr;
+    return true;
+}
+
 void TRod::ReturnMessage() {
     GoToRestPosition();
     FVessel = nullptr;

@@ -22,6 +22,7 @@ public:
     void StirOn(const TStirPath& path) override;
 
     bool Stirring() const { return FStirring; }
+    bool Inspect(TItemReport& report) const override;
     // The number of the next step along the path, counted from 1.
     int StepCounter() const { return FStep; }
 

@@ -4,9 +4,12 @@
 
 #include "Cylinder10mlDrawing.h"
 
+#include "bench/ItemReport.h"
 #include "bench/ReagentContainer.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
+
+#include "core/Densities.h"
 
 namespace {
 
@@ -155,6 +158,22 @@ void TCylinder10ml::MouseUp(TMouseButton button, TShiftState, int x, int y) {
 }
 
 // Sent by the vessel this cylinder poured into.
+// One liquid at a time, by the record it took over.
+bool TCylinder10ml::Inspect(TItemReport& report) const {
+    const TMatterCode code = FContents.Code();
+    report.Add(code, FContents.Volume() * SubstanceDensity(code));
+    report.HasVolumes = true;
+    report.Capacity = SmallCylinder::Capacity;
+    report.Total = FContents.Volume();
+    report.Liquid = FContents.Volume();
+    if (code == TMatterCode::Ethanol) report.Ethanol = FContents.Volume();
+    report.Name(FPartner);
+    report.Busy = Working() == 1;
+    report.Pouring = FSource != nullptr;
+    report.HasTimer = FTimer != nullptr;
+    return true;
+}
+
 void TCylinder10ml::ReturnMessage() {
     // The mode goes back first, so that the upright picture SetWorking draws shows the column rather than
     // the tilted fan and its stream; one frame is drawn either way.

@@ -21,6 +21,7 @@ public:
 
     TItemKind Kind() const override { return TItemKind::Cylinder10ml; }
     bool TakesPartInTransfer() const override { return FPartner != nullptr; }
+    bool Inspect(TItemReport& report) const override;
 
     // What it holds. A vessel that pours this cylinder out lowers its volume through AmountSource().
     TSmallCylinderContents& Contents() { return FContents; }

@@ -6,6 +6,7 @@
 #include "ConcentrationMeter.h"
 #include "MeasuredVessel.h"
 
+#include "bench/ItemReport.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
 
@@ -135,6 +136,12 @@ void TBalance::MouseUp(TMouseButton, TShiftState, int x, int y) {
 }
 
 // Sent by the vessel clicked off the pan.
+// It is never busy: a click on it lets its vessel go.
+bool TBalance::Inspect(TItemReport& report) const {
+    if (FVessel) report.Name(&FVessel->VesselItem());
+    return true;
+}
+
 void TBalance::ReturnMessage() {
     GoToRestPosition();
     FVessel = nullptr;

@@ -24,6 +24,7 @@ public:
 
     // The vessel standing on the pan, or none.
     TMeasuredVessel* Vessel() const { return FVessel; }
+    bool Inspect(TItemReport& report) const override;
 
     // Whether a source dragged onto it would be put on the pan.
     bool CanAccept(TGraphicControl* source) const;

@@ -6,6 +6,8 @@
 #include "PycnometerDrawing.h"
 #include "model/Composition.h"
 
+#include "bench/ItemReport.h"
+
 namespace {
 
 // Ethanol's share is by volume and the solids' share in water by weight, so a liquid with ethanol in it
@@ -54,6 +56,12 @@ void TPycnometer::MouseUp(TMouseButton button, TShiftState, int x, int y) {
 }
 
 // Sent by the vessel clicked to take it out.
+bool TPycnometer::Inspect(TItemReport& report) const {
+    if (FVessel) report.Name(&FVessel->VesselItem());
+    report.Busy = FVessel != nullptr;
+    return true;
+}
+
 void TPycnometer::ReturnMessage() {
     GoToRestPosition();
     FVessel = nullptr;

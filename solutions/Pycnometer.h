@@ -16,6 +16,7 @@ public:
 
     TMeasuredVessel* Vessel() const override { return FVessel; }
     void SetVessel(TMeasuredVessel* vessel) override { FVessel = vessel; }
+    bool Inspect(TItemReport& report) const override;
 
     // The value shown, and its unit: empty until it first stands in a vessel whose composition names one.
     long double Reading() const { return FReading; }

@@ -137,7 +137,7 @@ std::string CheckBench(const TBench& bench, const std::vector<TReportedItem>& re
 
     std::array<long double, 8> held{};
     int timers = 0;
-    bool working = false;
+    bool pouring = false;
     for (const TReportedItem& item : reports) {
         for (const std::string& broken :
              {CheckVolumes(bench, item.Item, item.Report), CheckMass(bench, item.Item, item.Report),
@@ -146,12 +146,13 @@ std::string CheckBench(const TBench& bench, const std::vector<TReportedItem>& re
         for (std::size_t code = 0; code < held.size(); ++code)
             held[code] += item.Report.Grams[code];
         timers += item.Report.HasTimer ? 1 : 0;
-        working = working || item.Report.Pouring || item.Report.Dissolving || item.Report.Stirring;
+        pouring = pouring || item.Report.Pouring;
     }
     if (services.RunningTimers != timers)
         return "timers not owned: " + std::to_string(services.RunningTimers) + " running, " +
                std::to_string(timers) + " held by items";
-    if (services.SoundPlaying && !working) return "sound with nothing at work";
+    // Only pouring sounds: neither stirring nor dissolving after the pouring has ended.
+    if (services.SoundPlaying && !pouring) return "sound with nothing pouring";
 
     for (std::size_t code = 1; code < held.size(); ++code) {
         const long double accounted = held[code] + ledger.Binned[code];

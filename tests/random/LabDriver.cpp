@@ -15,6 +15,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <set>
 
 TLabDriver::TServices::TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
     SetTimerService(&clock);
@@ -89,8 +90,10 @@ void TLabDriver::ChooseMenuEntry(int index) {
     TItemReport report;
     if (!item->Inspect(report)) {
         // Nothing could be checked of it, so it takes no part.
-        qWarning("random use: %s is left out, its item does not report itself",
-                 qPrintable(FForm->Setup().Menu[static_cast<std::size_t>(entry)].Name));
+        static std::set<QString> told;
+        const QString name = FForm->Setup().Menu[static_cast<std::size_t>(entry)].Name;
+        if (told.insert(name).second)
+            qWarning("random use: %s is left out, its item does not report itself", qPrintable(name));
         FUnreported[static_cast<std::size_t>(entry)] = true;
         Bench().Destroy(item);
         Bench().FlushDestroyed();

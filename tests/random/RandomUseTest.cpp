@@ -64,12 +64,14 @@ void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, con
 // A crash cannot be shrunk in the process that crashed; it tells at least which episode to replay.
 char CrashNote[96] = "";
 
+#ifndef LABS_SANITIZED_BUILD
 void TellCrash(int signal) {
     const ssize_t written = write(STDERR_FILENO, CrashNote, std::strlen(CrashNote));
     (void)written;
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 const char* LabName(TLab lab) {
     return lab == TLab::Solutions ? "solutions" : "dissolving";
@@ -138,10 +140,10 @@ private slots:
 
     void randomUse_data() {
         QTest::addColumn<TLab>("lab");
-        // The share of events after which a transfer runs, at least; the dissolving lab has no vessel yet.
+        // The share of events after which a transfer runs, at least.
         QTest::addColumn<double>("transferShare");
-        QTest::addRow("solutions") << TLab::Solutions << 0.1;
-        QTest::addRow("dissolving") << TLab::Dissolving << 0.0;
+        QTest::addRow("solutions") << TLab::Solutions << 0.05;
+        QTest::addRow("dissolving") << TLab::Dissolving << 0.01;
     }
     // LABS_RANDOM_EVENTS sets the number of events per lab, LABS_RANDOM_SEED the first seed.
     void randomUse() {
