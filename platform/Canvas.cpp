@@ -77,10 +77,96 @@ private:
     int FHeight = 0;
 };
 
+// An aliased odd-even fill, pixel for pixel the one QPainter gives, without a painter and without
+// touching the heap. A pixel is filled where its centre lies inside: each edge is followed from row to
+// row in 16.16 fixed point, from half a pixel right of its start, exactly as Qt's scan converter does
+// it, and spans run from one crossing to the next. Polygons reaching past the left or right edge, or with
+// more edges than Qt converts this way, are left to QPainter (false).
+bool FillPolygon(const TPixels& pixels, const QImage& image, const TPoint* points, std::size_t count,
+                 QRgb rgb) {
+    constexpr std::size_t MaxEdges = 32;
+    constexpr long long One = 1 << 16;
+    struct TEdge {
+        long long X;
+        long long Delta;
+        int Top;
+        int Bottom;
+        int Winding;
+    };
+    if (count > MaxEdges) return false;
+    const int width = image.width();
+    const int height = image.height();
+    for (std::size_t i = 0; i < count; ++i)
+        if (points[i].x < 0 || points[i].x > width - 1) return false;
+    std::array<TEdge, MaxEdges> edges;
+    std::size_t edgeCount = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        TPoint a = points[i];
+        TPoint b = points[(i + 1) % count];
+        int winding = 1;
+        if (a.y > b.y) {
+            std::swap(a, b);
+            winding = -1;
+        }
+        // The rows whose centres lie between the two ends.
+        const int top = std::max(0, a.y);
+        const int bottom = std::min(height - 1, b.y - 1);
+        if (top > bottom) continue;
+        const long long startX = One / 2 + static_cast<long long>(a.x) * One;
+        TEdge& e = edges[edgeCount++];
+        e.Top = top;
+        e.Bottom = bottom;
+        e.Winding = winding;
+        if (a.x == b.x) {
+            e.X = std::clamp(startX, 0LL, static_cast<long long>(width) * One);
+            e.Delta = 0;
+        } else {
+            const double slope = static_cast<double>(b.x - a.x) / static_cast<double>(b.y - a.y);
+            e.Delta = static_cast<long long>(slope * static_cast<double>(One));
+            e.X = startX + ((e.Delta * (static_cast<long long>(top - a.y) * One + One / 2)) >> 16);
+        }
+    }
+    if (edgeCount == 0) return true;
+    std::sort(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(edgeCount),
+              [](const TEdge& l, const TEdge& r) { return l.Top < r.Top; });
+    std::array<TEdge*, MaxEdges> active;
+    std::size_t activeCount = 0;
+    std::size_t next = 0;
+    for (int y = edges[0].Top; y < height && (next < edgeCount || activeCount > 0); ++y) {
+        for (; next < edgeCount && edges[next].Top == y; ++next)
+            active[activeCount++] = &edges[next];
+        for (std::size_t i = 1; i < activeCount; ++i) {
+            TEdge* e = active[i];
+            std::size_t j = i;
+            for (; j > 0 && e->X < active[j - 1]->X; --j)
+                active[j] = active[j - 1];
+            active[j] = e;
+        }
+        int x = 0;
+        int winding = 0;
+        for (std::size_t i = 0; i < activeCount; ++i) {
+            TEdge* e = active[i];
+            const int current = static_cast<int>(e->X >> 16);
+            if (winding & 1) pixels.Span(y, x, current, rgb);
+            x = current;
+            winding += e->Winding;
+            if (e->Bottom == y) {
+                for (std::size_t j = i; j + 1 < activeCount; ++j)
+                    active[j] = active[j + 1];
+                --activeCount;
+                --i;
+            } else {
+                e->X += e->Delta;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void TCanvas::Changed(const TRect& r) const {
-    if (OnChange && r.Width() > 0 && r.Height() > 0) OnChange(r);
+    if (!FQuiet && OnChange && r.Width() > 0 && r.Height() > 0) OnChange(r);
 }
 
 void TCanvas::Plot(int x, int y, TColor c) {
@@ -143,8 +229,8 @@ void TCanvas::FillRect(const TRect& r) {
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     const TRect r = Normalized(Rect(left, top, right, bottom));
     if (r.Width() == 0 || r.Height() == 0) return;
-    const auto onChange = std::move(OnChange);
-    OnChange = nullptr;
+    const bool quiet = FQuiet;
+    FQuiet = true;
     FillRect(r);
     const TPixels pixels(FTarget);
     const QRgb pen = Opaque(Pen.Color);
@@ -154,20 +240,20 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
         pixels.Put(r.Left, y, pen);
         pixels.Put(r.Right - 1, y, pen);
     }
-    OnChange = onChange;
+    FQuiet = quiet;
     Changed(r);
 }
 
-void TCanvas::Polygon(const std::vector<TPoint>& points) {
-    if (!FTarget || points.empty()) return;
-    QPolygon polygon;
-    TRect bounds = Rect(points.front().x, points.front().y, points.front().x + 1, points.front().y + 1);
-    for (const TPoint& p : points) {
-        polygon << QPoint(p.x, p.y);
-        bounds = Rect(std::min(bounds.Left, p.x), std::min(bounds.Top, p.y), std::max(bounds.Right, p.x + 1),
-                      std::max(bounds.Bottom, p.y + 1));
-    }
-    {
+void TCanvas::Polygon(const TPoint* points, std::size_t count) {
+    if (!FTarget || count == 0) return;
+    TRect bounds = Rect(points[0].x, points[0].y, points[0].x + 1, points[0].y + 1);
+    for (std::size_t i = 0; i < count; ++i)
+        bounds = Rect(std::min(bounds.Left, points[i].x), std::min(bounds.Top, points[i].y),
+                      std::max(bounds.Right, points[i].x + 1), std::max(bounds.Bottom, points[i].y + 1));
+    if (!FillPolygon(TPixels(FTarget), *FTarget, points, count, Opaque(Brush.Color))) {
+        QPolygon polygon;
+        for (std::size_t i = 0; i < count; ++i)
+            polygon << QPoint(points[i].x, points[i].y);
         QPainter painter(FTarget);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
@@ -175,16 +261,16 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
         painter.drawPolygon(polygon, Qt::OddEvenFill);
     }
     // The outline is ours, so it follows the same pixel rule as every other line.
-    const auto onChange = std::move(OnChange);
-    OnChange = nullptr;
+    const bool quiet = FQuiet;
+    FQuiet = true;
     const TPoint pen = FPenPos;
-    MoveTo(points.front().x, points.front().y);
-    for (std::size_t i = 1; i < points.size(); ++i)
+    MoveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < count; ++i)
         LineTo(points[i].x, points[i].y);
-    LineTo(points.front().x, points.front().y);
-    Plot(points.front().x, points.front().y, Pen.Color);
+    LineTo(points[0].x, points[0].y);
+    Plot(points[0].x, points[0].y, Pen.Color);
     FPenPos = pen;
-    OnChange = onChange;
+    FQuiet = quiet;
     Changed(bounds);
 }
 

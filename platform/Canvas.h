@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -52,8 +53,9 @@ public:
     // Brush-filled rectangle with a pen outline, right and bottom exclusive.
     void Rectangle(int left, int top, int right, int bottom);
     // Brush-filled polygon, outlined with the pen; the outline closes on the first point.
-    void Polygon(const std::vector<TPoint>& points);
-    void Polygon(std::initializer_list<TPoint> points) { Polygon(std::vector<TPoint>(points)); }
+    void Polygon(const TPoint* points, std::size_t count);
+    void Polygon(const std::vector<TPoint>& points) { Polygon(points.data(), points.size()); }
+    void Polygon(std::initializer_list<TPoint> points) { Polygon(points.begin(), points.size()); }
 
     TColor Pixel(int x, int y) const; // clWhite outside the image or on a transparent pixel
     void SetPixel(int x, int y, TColor c);
@@ -88,6 +90,8 @@ private:
 
     QImage* FTarget;
     TPoint FPenPos;
+    // Set while an operation made of others runs: it tells of its change once, at its end.
+    bool FQuiet = false;
     bool FClearIsKey = false;
     QRgb FKey = 0;
 };

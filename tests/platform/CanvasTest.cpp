@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Pictures.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <random>
@@ -169,6 +170,58 @@ private slots:
         QCOMPARE(bitmap.Canvas.Pixel(3, 3), Gray);
         QCOMPARE(bitmap.Canvas.Pixel(7, 7), clWhite);
         QCOMPARE(bitmap.Canvas.PenPos(), (TPoint{9, 9}));
+    }
+
+    // The fill is the canvas's own scan conversion; pixel for pixel the same as QPainter's aliased
+    // odd-even fill, for shapes of every sort, also reaching above and below the image (and, through
+    // QPainter itself, past its sides).
+    void polygonFillMatchesQPainter_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("reach");
+        QTest::addRow("triangles") << 3 << 0;
+        QTest::addRow("streams and patches of up to eight points") << 8 << 0;
+        QTest::addRow("crossing themselves, many points") << 20 << 0;
+        QTest::addRow("above and below the image") << 8 << 12;
+        QTest::addRow("past every edge") << 6 << -12;
+    }
+    void polygonFillMatchesQPainter() {
+        QFETCH(int, points);
+        QFETCH(int, reach);
+        std::mt19937 random(4321);
+        const auto in = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        const int side = reach < 0 ? -reach : 0;
+        for (int i = 0; i < 400; ++i) {
+            std::vector<TPoint> polygon;
+            const int n = in(3, points);
+            for (int k = 0; k < n; ++k)
+                polygon.push_back(TPoint{in(-side, 29 + side), in(-std::abs(reach), 24 + std::abs(reach))});
+            QImage reference(30, 25, QImage::Format_ARGB32_Premultiplied);
+            reference.fill(Qt::white);
+            {
+                QPolygon q;
+                for (const TPoint& p : polygon)
+                    q << QPoint(p.x, p.y);
+                QPainter painter(&reference);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(90, 90, 90));
+                painter.drawPolygon(q, Qt::OddEvenFill);
+            }
+            TCanvas outline(&reference);
+            outline.MoveTo(polygon.front().x, polygon.front().y);
+            for (std::size_t k = 1; k < polygon.size(); ++k)
+                outline.LineTo(polygon[k].x, polygon[k].y);
+            outline.LineTo(polygon.front().x, polygon.front().y);
+            outline.SetPixel(polygon.front().x, polygon.front().y, clBlack);
+            TBitmap bitmap(30, 25);
+            bitmap.Canvas.Brush.Color = Gray;
+            bitmap.Canvas.Polygon(polygon);
+            QString shape;
+            for (const TPoint& p : polygon)
+                shape += QStringLiteral("(%1, %2) ").arg(p.x).arg(p.y);
+            QVERIFY2(bitmap.Image() == reference, qPrintable(shape));
+        }
     }
 
     void pixelsAreBgr() {
