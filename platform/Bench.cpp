@@ -64,9 +64,10 @@ void TBench::SetClientSize(int width, int height) {
     ExtentMayHaveChanged();
 }
 
+// A magnifying view may show part of one pixel beyond the whole ones it counts; that pixel is in view too.
 bool TBench::InView(const TRect& r) const {
-    return r.Left < FVisibleOrigin.x + FClientWidth && r.Right > FVisibleOrigin.x &&
-           r.Top < FVisibleOrigin.y + FClientHeight && r.Bottom > FVisibleOrigin.y;
+    return r.Left <= FVisibleOrigin.x + FClientWidth && r.Right > FVisibleOrigin.x &&
+           r.Top <= FVisibleOrigin.y + FClientHeight && r.Bottom > FVisibleOrigin.y;
 }
 
 int TBench::ExtentWidth() const {
