@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -243,6 +244,8 @@ void TChildForm::ApplyZoom() {
     QFont menuFont = font();
     menuFont.setPointSizeF(menuFont.pointSizeF() * z);
     FPopup->setFont(menuFont);
+    // The hints of the buttons and the items are read from the back of the room too.
+    QToolTip::setFont(menuFont);
     if (FBenchView) FBenchView->SetZoom(z);
 }
 

@@ -155,7 +155,16 @@ int VerifyEmbedded(const TPictures& pictures) {
         Err() << "embedded but not drawn: " << extra << "\n";
         ++faults;
     }
-    QTextStream(stdout) << pictures.size() << " pictures checked against the embedded ones, " << faults
+    for (const TPicture& icon : AppIcons()) {
+        const QString path = ":/icons/" + icon.Name + ".png";
+        if (QImage(path).convertToFormat(QImage::Format_ARGB32) !=
+            icon.Image.convertToFormat(QImage::Format_ARGB32)) {
+            Err() << "application icon missing or different from a fresh drawing: " << path << "\n";
+            ++faults;
+        }
+    }
+    QTextStream(stdout) << pictures.size()
+                        << " pictures and the application icons checked against the embedded ones, " << faults
                         << " faults\n";
     return faults == 0 ? 0 : 1;
 }
