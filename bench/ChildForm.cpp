@@ -79,7 +79,8 @@ QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
 } // namespace
 
 TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSetup(std::move(setup)) {
-    setWindowTitle(FSetup.Title);
+    // The lab's texts are Greek, and translated where they are shown.
+    setWindowTitle(QCoreApplication::translate("Lab", FSetup.Title.toUtf8().constData()));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setAutoFillBackground(true);
 
@@ -92,9 +93,11 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     FStrip->setFrameStyle(QFrame::Panel | QFrame::Raised);
     layout->addWidget(FStrip);
 
-    FCleanSB = FlatButton(FStrip, QStringLiteral("CleanSB"), QStringLiteral("Καθάρισμα εργαστηρίου"));
+    FCleanSB = FlatButton(FStrip, QStringLiteral("CleanSB"),
+                          QCoreApplication::translate("TChildForm", "Καθάρισμα εργαστηρίου"));
     FCleanSB->setObjectName(QStringLiteral("CleanSB"));
-    FSubstancesSB = FlatButton(FStrip, QStringLiteral("SubstancesSB"), QStringLiteral("Υλικά εργαστηρίου"));
+    FSubstancesSB = FlatButton(FStrip, QStringLiteral("SubstancesSB"),
+                               QCoreApplication::translate("TChildForm", "Υλικά εργαστηρίου"));
     FSubstancesSB->setObjectName(QStringLiteral("SubstancesSB"));
     FBevels[0] = Bevel(FStrip);
     FBevels[1] = Bevel(FStrip);
@@ -109,7 +112,8 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     for (int i = 0; i < static_cast<int>(FSetup.Menu.size()); ++i) {
         const TMenuEntry& entry = FSetup.Menu[static_cast<std::size_t>(i)];
         QAction* action =
-            FPopup->addAction(TransparentIcon(QStringLiteral("Menu_") + entry.Name), entry.Caption);
+            FPopup->addAction(TransparentIcon(QStringLiteral("Menu_") + entry.Name),
+                              QCoreApplication::translate("Lab", entry.Caption.toUtf8().constData()));
         action->setObjectName(entry.Name);
         action->setEnabled(static_cast<bool>(entry.Create));
         connect(action, &QAction::triggered, this, [this, i] { ChooseMenuEntry(i); });

@@ -7,7 +7,10 @@
 #include "platform/Application.h"
 #include "platform/Sound.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -18,12 +21,12 @@ void Print(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// The program's icon in every size drawn, as the desktop menu shows it.
 // The desktop's name of the program: its menu entry and icon are named after it.
 QString LabId(TLab lab) {
     return lab == TLab::Solutions ? QStringLiteral(LABS_SOLUTION_ID) : QStringLiteral(LABS_MISCIBIL_ID);
 }
 
+// The program's icon in every size drawn, as the desktop menu shows it.
 QIcon LabIcon(TLab lab) {
     const QString id = LabId(lab);
     QIcon icon;
@@ -32,14 +35,36 @@ QIcon LabIcon(TLab lab) {
     return icon;
 }
 
-} // namespace
+// The program's texts in a language other than Greek, their source, and Qt's own texts (message box
+// buttons) in the same language: from Qt's catalogues, or for Greek, which they lack, from our own.
+struct TLanguage {
+    QTranslator Labs, Qt;
+    bool Known = true;
 
-int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& createForm) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const QString program = ProgramName(lab);
-    // Answered before any display is opened, so they work on a bare terminal too.
+    explicit TLanguage(const QString& lang) {
+        if (lang != QLatin1String("el")) Known = Labs.load(QStringLiteral(":/i18n/labs_%1.qm").arg(lang));
+        if (lang == QLatin1String("el"))
+            (void)Qt.load(QStringLiteral(":/i18n/qt_el.qm"));
+        else
+            (void)Qt.load(QStringLiteral("qtbase_%1").arg(lang),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    void Install() {
+        QCoreApplication::installTranslator(&Labs);
+        QCoreApplication::installTranslator(&Qt);
+    }
+    // Before there is an application object to install them in.
+    QString Translate(const char* context, const char* text) const {
+        const QString translated = Labs.translate(context, text);
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    }
+};
+
+// What the command line asks for that needs no window: help, the version, a refusal.
+int AnswerOnTerminal(int argc, char** argv, const QStringList& arguments, const QString& program,
+                     TLanguage& language) {
+    QCoreApplication core(argc, argv);
+    language.Install();
     const TLabOptions options = ParseLabOptions(arguments);
     switch (options.Action) {
     case TLabOptions::TAction::Help:
@@ -49,17 +74,42 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
         Print(stdout, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(LABS_VERSION)));
         return 0;
     case TLabOptions::TAction::Usage:
-        Print(stderr, QStringLiteral("%1: %2\n").arg(program, options.Problem) + LabUsage(program));
-        return 2;
     case TLabOptions::TAction::Run:
         break;
+    }
+    Print(stderr, QStringLiteral("%1: %2\n").arg(program, options.Problem) + LabUsage(program));
+    return 2;
+}
+
+} // namespace
+
+int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& createForm) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = ProgramName(lab);
+    const QString lang = RequestedLanguage(arguments);
+    TLanguage language(lang);
+    if (!language.Known) {
+        Print(stderr, QStringLiteral("%1: δεν υπάρχει μετάφραση στη γλώσσα «%2» (υπάρχουν: el, en)\n")
+                          .arg(program, lang));
+        return 2;
+    }
+    // Answered before any display is opened, so they work on a bare terminal too.
+    TLabOptions options = ParseLabOptions(arguments);
+    if (options.Action != TLabOptions::TAction::Run) {
+        int coreArgc = argc;
+        return AnswerOnTerminal(coreArgc, argv, arguments, program, language);
     }
 
     const std::unique_ptr<QApplication> app = OpenApplication(
         argc, argv,
-        QStringLiteral(
-            "%1: δεν βρέθηκε οθόνη για να ανοίξει το παράθυρο (δείτε το DISPLAY ή το WAYLAND_DISPLAY).")
+        language
+            .Translate(
+                "LabMain",
+                "%1: δεν βρέθηκε οθόνη για να ανοίξει το παράθυρο (δείτε το DISPLAY ή το WAYLAND_DISPLAY).")
             .arg(program));
+    language.Install();
     // For checking an installation: where the two sounds and the sound channel are found, then quit.
     if (qEnvironmentVariableIsSet("LABS_SOUND_REPORT")) {
         const QString module = SoundChannelModule();
@@ -73,8 +123,8 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     SetCurrentLab(lab);
     std::unique_ptr<TChildForm> form(createForm());
     // The application title is what the taskbar shows; it equals the window caption.
-    QApplication::setApplicationName(form->Setup().Title);
-    QApplication::setApplicationDisplayName(form->Setup().Title);
+    QApplication::setApplicationName(form->windowTitle());
+    QApplication::setApplicationDisplayName(form->windowTitle());
     QApplication::setWindowIcon(LabIcon(lab));
     QApplication::setDesktopFileName(LabId(lab));
     form->SetZoom(options.Zoom);

@@ -1,6 +1,7 @@
 // Reading the labs' command line: our few options, Qt's own let through, everything else refused.
 #include "LabOptions.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -37,7 +38,7 @@ TLabOptions ParseLabOptions(const QStringList& arguments) {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
-            return Refused(QStringLiteral("περιττό όρισμα «%1»").arg(argument));
+            return Refused(QCoreApplication::translate("LabOptions", "περιττό όρισμα «%1»").arg(argument));
         QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         QString value;
         const bool inlineValue = name.contains(QLatin1Char('='));
@@ -54,42 +55,65 @@ TLabOptions ParseLabOptions(const QStringList& arguments) {
             options.Action = TLabOptions::TAction::Version;
             return options;
         }
-        const bool takesValue = name == QLatin1String("zoom") || QtOptionsWithValue().contains(name);
+        const bool ours = name == QLatin1String("zoom") || name == QLatin1String("lang");
+        const bool takesValue = ours || QtOptionsWithValue().contains(name);
         if (!takesValue) {
             if (QtFlags().contains(name) && !inlineValue) continue;
-            return Refused(QStringLiteral("άγνωστη επιλογή «%1»").arg(argument));
+            return Refused(QCoreApplication::translate("LabOptions", "άγνωστη επιλογή «%1»").arg(argument));
         }
         if (!inlineValue) {
             if (i + 1 >= arguments.size())
-                return Refused(QStringLiteral("η επιλογή «%1» θέλει τιμή").arg(argument));
+                return Refused(
+                    QCoreApplication::translate("LabOptions", "η επιλογή «%1» θέλει τιμή").arg(argument));
             value = arguments[++i];
+        }
+        if (name == QLatin1String("lang")) {
+            options.Lang = value.toLower();
+            continue;
         }
         if (name != QLatin1String("zoom")) continue;
         bool number = false;
         const int zoom = value.toInt(&number);
         if (!number || zoom < MinZoom || zoom > MaxZoom)
-            return Refused(QStringLiteral("η μεγέθυνση «%1» δεν είναι ακέραιος από %2 έως %3")
-                               .arg(value)
-                               .arg(MinZoom)
-                               .arg(MaxZoom));
+            return Refused(
+                QCoreApplication::translate("LabOptions", "η μεγέθυνση «%1» δεν είναι ακέραιος από %2 έως %3")
+                    .arg(value)
+                    .arg(MinZoom)
+                    .arg(MaxZoom));
         options.Zoom = zoom;
     }
     return options;
 }
 
+QString RequestedLanguage(const QStringList& arguments) {
+    QString lang = QStringLiteral("el");
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if ((a == QLatin1String("--lang") || a == QLatin1String("-lang")) && i + 1 < arguments.size())
+            lang = arguments[++i].toLower();
+        else if (a.startsWith(QLatin1String("--lang=")) || a.startsWith(QLatin1String("-lang=")))
+            lang = a.section(QLatin1Char('='), 1).toLower();
+    }
+    return lang;
+}
+
 QString LabUsage(const QString& program) {
-    return QStringLiteral("Χρήση: %1 [--zoom N] [--help] [--version]\n").arg(program);
+    return QCoreApplication::translate("LabOptions",
+                                       "Χρήση: %1 [--zoom N] [--lang ΓΛΩΣΣΑ] [--help] [--version]\n")
+        .arg(program);
 }
 
 QString LabHelp(const QString& program) {
     return LabUsage(program) +
-           QStringLiteral("Εικονικός εργαστηριακός πάγκος για το μάθημα της χημείας.\n"
-                          "\n"
-                          "  --zoom N     το παράθυρο N φορές μεγαλύτερο (%1 έως %2), για τον προβολέα\n"
-                          "  --help       αυτή η βοήθεια\n"
-                          "  --version    η έκδοση του προγράμματος\n"
-                          "\n"
-                          "Στο παράθυρο: Ctrl+συν μεγεθύνει, Ctrl+πλην σμικρύνει, Ctrl+0 επαναφέρει.\n")
+           QCoreApplication::translate(
+               "LabOptions", "Εικονικός εργαστηριακός πάγκος για το μάθημα της χημείας.\n"
+                             "\n"
+                             "  --zoom N     το παράθυρο N φορές μεγαλύτερο (%1 έως %2), για τον προβολέα\n"
+                             "  --lang en    στα αγγλικά (χωρίς αυτό: στα ελληνικά)\n"
+                             "  --help       αυτή η βοήθεια\n"
+                             "  --version    η έκδοση του προγράμματος\n"
+                             "\n"
+                             "Στο παράθυρο: Ctrl+συν μεγεθύνει, Ctrl+πλην σμικρύνει, Ctrl+0 επαναφέρει.\n")
                .arg(MinZoom)
                .arg(MaxZoom);
 }

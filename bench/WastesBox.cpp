@@ -1,12 +1,14 @@
 // The waste bin: its acceptance by the lab's table, the lid animation and its left-button move.
 #include "WastesBox.h"
 
+#include "core/Translatable.h"
+
 TWastesBox::TWastesBox(TBench* owner, const QString& pictureName, TBinRules rules)
     : TBenchItem(owner),
       FPictures(*this, {pictureName, QString(), QStringLiteral("WasteBox image not loaded"), false, true}),
       FRules(std::move(rules)) {
     FPictures.Load(false);
-    SetHint(QStringLiteral("Κάδος απορριμμάτων"));
+    SetHint(QStringLiteral(LAB_TEXT("Lab", "Κάδος απορριμμάτων")));
     SetShowHint(true);
 }
 

@@ -1,6 +1,8 @@
 // The dissolving lab's title, sizes, waste bin and materials menu.
 #include "MiscibilityForm.h"
 
+#include "core/Translatable.h"
+
 #include "Cylinder10ml.h"
 #include "Tube.h"
 
@@ -25,7 +27,7 @@ TBinRules BinRules() {
 TLabSetup MiscibilityLabSetup() {
     TLabSetup setup;
     setup.Lab = TLab::Dissolving;
-    setup.Title = QStringLiteral("Διαλυτότητα ουσιών");
+    setup.Title = QStringLiteral(LAB_TEXT("Lab", "Διαλυτότητα ουσιών"));
     setup.OuterSize = QSize(544, 375);
     setup.StripWidth = 37;
     setup.BinPicture = QStringLiteral("WASTEBOX2");

@@ -5,6 +5,7 @@
 #include "Bench.h"
 #include "GraphicControl.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -158,7 +159,9 @@ bool BenchSurfaceWidget::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const TGraphicControl* c = FBench->ControlAt(ToBench(help->pos()));
         if (c && c->ShowHint() && !c->Hint().isEmpty())
-            QToolTip::showText(help->globalPos(), c->Hint(), this, ToWidget(c->BoundsRect()));
+            QToolTip::showText(help->globalPos(),
+                               QCoreApplication::translate("Lab", c->Hint().toUtf8().constData()), this,
+                               ToWidget(c->BoundsRect()));
         else
             QToolTip::hideText();
         return true;

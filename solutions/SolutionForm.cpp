@@ -1,6 +1,8 @@
 // The solutions lab's title, sizes, waste bin and materials menu.
 #include "SolutionForm.h"
 
+#include "core/Translatable.h"
+
 #include "Balance.h"
 #include "Cylinder100ml.h"
 #include "Glass250ml.h"
@@ -32,7 +34,7 @@ TBinRules BinRules() {
 TLabSetup SolutionLabSetup() {
     TLabSetup setup;
     setup.Lab = TLab::Solutions;
-    setup.Title = QStringLiteral("Διαλύματα");
+    setup.Title = QStringLiteral(LAB_TEXT("Lab", "Διαλύματα"));
     setup.OuterSize = QSize(580, 373);
     setup.StripWidth = 36;
     setup.BinPicture = QStringLiteral("WASTEBOX7");
