@@ -95,8 +95,8 @@ std::vector<int> BuiltEntries(const TChildForm& form) {
     return entries;
 }
 
-// The child's side of the memory benchmark: a bare window or a lab with 50 items, painted, then its
-// resident memory on stdout.
+// The child's side of the memory benchmark: a bare window, the lab window alone, or the lab with 50
+// items, painted, then its resident memory on stdout.
 int MemoryProbe(const QByteArray& kind) {
     SetCurrentLab(TLab::Solutions);
     TRecordedServices services;
@@ -110,7 +110,7 @@ int MemoryProbe(const QByteArray& kind) {
         form->show();
         QCoreApplication::processEvents();
         const std::vector<int> entries = BuiltEntries(*form);
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < (kind == "empty" ? 0 : 50); ++i) {
             TBenchItem* item = form->ChooseMenuEntry(entries[static_cast<std::size_t>(i) % entries.size()]);
             item->SetBounds((i % 10) * 60, (i / 10) * 80, item->Width(), item->Height());
         }
@@ -247,10 +247,13 @@ private slots:
     // Resident memory of a lab window with 50 items against a bare window, each in a process of its own.
     void memoryOfFiftyItems() {
         const long bare = ProbeMemory("bare");
+        const long empty = ProbeMemory("empty");
         const long lab = ProbeMemory("lab");
-        QVERIFY(bare > 0 && lab > 0);
-        qInfo("memory: a bare window %.1f MB, the lab with 50 items %.1f MB, %.1f MB more (limit 10 MB)",
-              bare / 1024.0, lab / 1024.0, (lab - bare) / 1024.0);
+        QVERIFY(bare > 0 && empty > 0 && lab > 0);
+        qInfo("memory: a bare window %.1f MB, the lab window alone %.1f MB, with 50 items %.1f MB: %.1f MB "
+              "more "
+              "than the bare window (limit 10 MB)",
+              bare / 1024.0, empty / 1024.0, lab / 1024.0, (lab - bare) / 1024.0);
     }
 };
 
