@@ -2,6 +2,7 @@
 #include "LabMain.h"
 
 #include "ChildForm.h"
+#include "LabLanguage.h"
 #include "LabOptions.h"
 
 #include "platform/Application.h"
@@ -9,8 +10,6 @@
 
 #include <QCoreApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -35,34 +34,9 @@ QIcon LabIcon(TLab lab) {
     return icon;
 }
 
-// The program's texts in a language other than Greek, their source, and Qt's own texts (message box
-// buttons) in the same language: from Qt's catalogues, or for Greek, which they lack, from our own.
-struct TLanguage {
-    QTranslator Labs, Qt;
-    bool Known = true;
-
-    explicit TLanguage(const QString& lang) {
-        if (lang != QLatin1String("el")) Known = Labs.load(QStringLiteral(":/i18n/labs_%1.qm").arg(lang));
-        if (lang == QLatin1String("el"))
-            (void)Qt.load(QStringLiteral(":/i18n/qt_el.qm"));
-        else
-            (void)Qt.load(QStringLiteral("qtbase_%1").arg(lang),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
-    void Install() {
-        QCoreApplication::installTranslator(&Labs);
-        QCoreApplication::installTranslator(&Qt);
-    }
-    // Before there is an application object to install them in.
-    QString Translate(const char* context, const char* text) const {
-        const QString translated = Labs.translate(context, text);
-        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
-    }
-};
-
 // What the command line asks for that needs no window: help, the version, a refusal.
 int AnswerOnTerminal(int argc, char** argv, const QStringList& arguments, const QString& program,
-                     TLanguage& language) {
+                     TLabLanguage& language) {
     QCoreApplication core(argc, argv);
     language.Install();
     const TLabOptions options = ParseLabOptions(arguments);
@@ -89,8 +63,8 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString program = ProgramName(lab);
     const QString lang = RequestedLanguage(arguments);
-    TLanguage language(lang);
-    if (!language.Known) {
+    TLabLanguage language(lang);
+    if (!language.Known()) {
         Print(stderr, QStringLiteral("%1: δεν υπάρχει μετάφραση στη γλώσσα «%2» (υπάρχουν: el, en)\n")
                           .arg(program, lang));
         return 2;
