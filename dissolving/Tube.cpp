@@ -4,11 +4,17 @@
 
 #include "TubeDrawing.h"
 
+#include "model/TubeComposition.h"
+#include "model/TubeConstants.h"
+
+#include "bench/ItemReport.h"
 #include "bench/PourSource.h"
 #include "bench/StirPath.h"
 #include "bench/StirringRod.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
+
+#include "core/Densities.h"
 
 namespace {
 
@@ -128,7 +134,8 @@ void TTube::StartTimer() {
 
 void TTube::StopTimer() {
     if (!FTimer) return;
-    if (FContents.DissolvingDone()) FTimer.reset();
+    // Nothing left that the liquid can take (a drop stopped before its first step) ends the dissolving too.
+    if (FContents.DissolvingDone() || !FContents.CanDissolve()) FTimer.reset();
     PlaySound(nullptr);
 }
 
@@ -164,6 +171,38 @@ void TTube::ReleasePartner() {
     TBenchItem* rod = FPartner;
     FPartner = nullptr;
     rod->Perform(WM_USER, 0, 0);
+}
+
+namespace {
+
+// A composition holds a substance exactly when more of that substance keeps it what it is.
+bool Holds(TMatterCode code, TMatterCode substance) {
+    const TTubeTransition* more = FindTransition(substance, code);
+    return more && more->After == code;
+}
+
+} // namespace
+
+bool TTube::Inspect(TItemReport& report) const {
+    const TTubeContents& c = FContents;
+    const TMatterCode code = c.Code();
+    for (TMatterCode liquid : {TMatterCode::Water, TMatterCode::Ethanol})
+        if (Holds(code, liquid)) report.Add(liquid, c.Liquid() * SubstanceDensity(liquid));
+    for (TMatterCode solid : {TMatterCode::Iodine, TMatterCode::Salt, TMatterCode::Sugar,
+                              TMatterCode::CopperSulfate, TMatterCode::Chalk})
+        if (Holds(code, solid)) report.Add(solid, c.SolidAdded() * SubstanceDensity(solid));
+    report.HasVolumes = true;
+    report.Capacity = Tube::Capacity;
+    report.Total = c.Total();
+    report.Liquid = c.Liquid();
+    report.Undissolved = c.Undissolved();
+    report.Solid = c.SolidAdded();
+    if (Holds(code, TMatterCode::Ethanol)) report.Ethanol = c.Liquid();
+    report.Name(FPartner);
+    report.Pouring = FSource != nullptr;
+    report.Dissolving = c.CanDissolve();
+    report.HasTimer = FTimer != nullptr;
+    return true;
 }
 
 void TTube::Paint() {

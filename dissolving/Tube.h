@@ -25,6 +25,7 @@ public:
     TItemKind Kind() const override { return TItemKind::Tube; }
     // A source pouring in or the rod standing in it keeps the tube on its place and out of the bin.
     bool TakesPartInTransfer() const override { return FPartner != nullptr; }
+    bool Inspect(TItemReport& report) const override;
 
     TTubeContents& Contents() { return FContents; }
     const TTubeContents& Contents() const { return FContents; }

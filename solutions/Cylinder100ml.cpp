@@ -5,9 +5,11 @@
 #include "ConcentrationMeter.h"
 #include "Cylinder100mlDrawing.h"
 #include "MassMeter.h"
+#include "VesselReport.h"
 #include "model/CylinderConstants.h"
 #include "model/CylinderTransfer.h"
 
+#include "bench/ItemReport.h"
 #include "bench/StirPath.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
@@ -173,6 +175,18 @@ void TCylinder100ml::EndTransfer() {
 
 void TCylinder100ml::InterruptTransfer() {
     if (Working() == 0 && FSource) EndTransfer();
+}
+
+bool TCylinder100ml::Inspect(TItemReport& report) const {
+    ReportVesselContents(FContents, Cylinder::Capacity, Cylinder::EmptyMass, report);
+    report.Name(FPartner);
+    report.Name(FPycnometer);
+    report.Name(FRod);
+    report.Name(FBalance);
+    report.Busy = Working() == 1;
+    report.Pouring = FSource != nullptr;
+    report.HasTimer = FTimer != nullptr;
+    return true;
 }
 
 void TCylinder100ml::Paint() {

@@ -27,6 +27,7 @@ public:
 
     TItemKind Kind() const override { return TItemKind::Cylinder100ml; }
     bool TakesPartInTransfer() const override { return FPartner != nullptr; }
+    bool Inspect(TItemReport& report) const override;
 
     // What it holds. A vessel that pours this cylinder out changes it through its setters.
     TCylinderContents& Contents() { return FContents; }

@@ -5,8 +5,8 @@
 #include "ConcentrationMeter.h"
 #include "Glass250mlDrawing.h"
 #include "MassMeter.h"
+#include "VesselReport.h"
 #include "model/BeakerConstants.h"
-#include "model/Composition.h"
 
 #include "bench/ItemReport.h"
 #include "bench/StirPath.h"
@@ -189,24 +189,8 @@ void TGlass250ml::EndTransfer() {
     source->Perform(WM_USER, 0, 0);
 }
 
-// The water is the liquid that is not ethanol; the solid is the composition's salt or sugar.
 bool TGlass250ml::Inspect(TItemReport& report) const {
-    const TBeakerContents& c = FContents;
-    const unsigned parts = ComponentsOf(c.Code());
-    report.Add(TMatterCode::Water, (c.Liquid() - c.Ethanol()) * Beaker::WaterDensity);
-    report.Add(TMatterCode::Ethanol, c.Ethanol() * Beaker::EthanolDensity);
-    if (parts & Component::Salt) report.Add(TMatterCode::Salt, c.Solid() * Beaker::SaltDensity);
-    if (parts & Component::Sugar) report.Add(TMatterCode::Sugar, c.Solid() * Beaker::SugarDensity);
-    report.HasVolumes = true;
-    report.Capacity = Beaker::Capacity;
-    report.Total = c.Total();
-    report.Liquid = c.Liquid();
-    report.Undissolved = c.Undissolved();
-    report.Solid = c.Solid();
-    report.Ethanol = c.Ethanol();
-    report.HasMass = true;
-    report.Mass = c.Mass();
-    report.GlassMass = Beaker::EmptyMass;
+    ReportVesselContents(FContents, Beaker::Capacity, Beaker::EmptyMass, report);
     report.Name(FPartner);
     report.Name(FPycnometer);
     report.Name(FRod);

@@ -57,19 +57,29 @@ TPourMove TTubeContents::PourStep(TSourceKind kind, TAmountSource& source) {
     return move;
 }
 
+bool TTubeContents::CanDissolve() const {
+    const TSolubility* solubility = SolubilityOf(Code());
+    if (!solubility) return false;
+    const long double d = solubility->Density;
+    const long double canHold = FLiquid * LiquidDensity * solubility->Saturation / 100; // g
+    const long double putIn = FSolidAdded * d;                                          // g
+    // Below saturation all of it may go; above it, only what lies beyond the excess.
+    return canHold > putIn ? FUndissolved > 0 : FUndissolved * d > putIn - canHold;
+}
+
 void TTubeContents::DissolveStep() {
     const TSolubility* solubility = SolubilityOf(Code());
     if (!solubility) return;
+    if (!CanDissolve()) {
+        FDissolvingDone = true;
+        return;
+    }
     const long double d = solubility->Density;
     const long double canHold = FLiquid * LiquidDensity * solubility->Saturation / 100; // g
     const long double putIn = FSolidAdded * d;                                          // g
 
     if (canHold > putIn) {
         // Everything put in can dissolve.
-        if (FUndissolved <= 0) {
-            FDissolvingDone = true;
-            return;
-        }
         const long double before = FUndissolved;
         FUndissolved -= DissolvePortion;
         if (FUndissolved > 0) {
@@ -84,10 +94,6 @@ void TTubeContents::DissolveStep() {
     } else {
         // Saturated: what the liquid cannot hold stays at the bottom.
         const long double excess = putIn - canHold; // g
-        if (FUndissolved * d <= excess) {
-            FDissolvingDone = true;
-            return;
-        }
         const long double before = FUndissolved;
         FUndissolved -= DissolvePortion;
         if (FUndissolved * d > excess) {

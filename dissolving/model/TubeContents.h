@@ -29,6 +29,10 @@ public:
     // False while solid is left that the liquid can still take; the tube's timer then keeps running after
     // a transfer has ended.
     bool DissolvingDone() const { return FDissolvingDone; }
+    // Solid lies there that the liquid can take now: the next DissolveStep has work. A drop clears
+    // DissolvingDone before its first step brings anything, so the flag alone may still promise work
+    // when a transfer is stopped before it has begun.
+    bool CanDissolve() const;
     // Idle until the first drop, then how the last drop filled the tube; it never goes back to Idle.
     TTransferMode TransferMode() const { return FMode; }
 

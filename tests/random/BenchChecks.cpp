@@ -96,8 +96,13 @@ std::string CheckPartners(const TBench& bench, const std::vector<TReportedItem>&
     }
     if (item.Report.Busy && item.Report.Partners.empty()) return "busy without a partner: " + who();
     const bool working = item.Report.Pouring || item.Report.Dissolving || item.Report.Stirring;
-    if (item.Report.HasTimer && !working) return "timer without work: " + who();
-    if (!item.Report.HasTimer && working) return "work without a timer: " + who();
+    const auto figures = [&] {
+        const TItemReport& r = item.Report;
+        return " (Total " + Figure(r.Total) + ", Liquid " + Figure(r.Liquid) + ", Undissolved " +
+               Figure(r.Undissolved) + ", Solid " + Figure(r.Solid) + ")";
+    };
+    if (item.Report.HasTimer && !working) return "timer without work: " + who() + figures();
+    if (!item.Report.HasTimer && working) return "work without a timer: " + who() + figures();
     return {};
 }
 

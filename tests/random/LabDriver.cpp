@@ -37,6 +37,7 @@ TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages) {
         FForm = std::make_unique<TMiscibilityForm>();
     FForm->show();
     FUnreported.assign(FForm->Setup().Menu.size(), false);
+    FItems.push_back(Bin());
 }
 
 // The window, and with it every item, timer and sound, goes before the services are put back.
@@ -48,8 +49,11 @@ TBench& TLabDriver::Bench() const {
     return *FForm->Bench();
 }
 
-int TLabDriver::ItemCount() const {
-    return static_cast<int>(Bench().Controls().size());
+std::vector<int> TLabDriver::LiveItems() const {
+    std::vector<int> live;
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i]) live.push_back(static_cast<int>(i));
+    return live;
 }
 
 int TLabDriver::MenuSize() const {
@@ -69,10 +73,16 @@ bool TLabDriver::TransferRunning() const {
                        [](const TReportedItem& r) { return r.Report.Pouring; });
 }
 
-TBenchItem* TLabDriver::ItemAt(int index) const {
+TBenchItem* TLabDriver::ItemAt(int number) const {
+    return number >= 0 && number < static_cast<int>(FItems.size()) ? FItems[static_cast<std::size_t>(number)]
+                                                                   : nullptr;
+}
+
+// Forgets what left the bench before anything new can take its address.
+void TLabDriver::ForgetVanished() {
     const auto& controls = Bench().Controls();
-    const auto n = static_cast<int>(controls.size());
-    return dynamic_cast<TBenchItem*>(controls[static_cast<std::size_t>(((index % n) + n) % n)]);
+    for (TBenchItem*& item : FItems)
+        if (item && std::find(controls.begin(), controls.end(), item) == controls.end()) item = nullptr;
 }
 
 TBenchItem* TLabDriver::Bin() const {
@@ -87,6 +97,7 @@ void TLabDriver::ChooseMenuEntry(int index) {
     if (FUnreported[static_cast<std::size_t>(entry)]) return;
     TBenchItem* item = FForm->ChooseMenuEntry(entry);
     if (!item) return;
+    FItems.push_back(item);
     TItemReport report;
     if (!item->Inspect(report)) {
         // Nothing could be checked of it, so it takes no part.
@@ -95,6 +106,7 @@ void TLabDriver::ChooseMenuEntry(int index) {
         if (told.insert(name).second)
             qWarning("random use: %s is left out, its item does not report itself", qPrintable(name));
         FUnreported[static_cast<std::size_t>(entry)] = true;
+        FItems.back() = nullptr;
         Bench().Destroy(item);
         Bench().FlushDestroyed();
         return;
@@ -103,43 +115,46 @@ void TLabDriver::ChooseMenuEntry(int index) {
         FLedger.Issued[code] += report.Grams[code];
 }
 
+// An event on an item that is not on the bench (left out of a shrunk list, or thrown away) does nothing.
 void TLabDriver::Perform(const TUseEvent& e) {
     TBench& bench = Bench();
+    TBenchItem* a = ItemAt(e.A);
+    TBenchItem* b = ItemAt(e.B);
     switch (e.Use) {
     case TUse::Menu:
         ChooseMenuEntry(e.A);
         break;
-    case TUse::Move: {
-        TBenchItem* item = ItemAt(e.A);
-        const TPoint origin = bench.VisibleOrigin();
-        const TPoint centre = Gestures::Centre(item);
-        const int x = origin.x + std::abs(e.B) % std::max(1, bench.ClientWidth());
-        const int y = origin.y + std::abs(e.C) % std::max(1, bench.ClientHeight());
-        Gestures::LeftDrag(bench, item, x - centre.x, y - centre.y);
+    case TUse::Move:
+        if (a) {
+            const TPoint origin = bench.VisibleOrigin();
+            const TPoint centre = Gestures::Centre(a);
+            const int x = origin.x + std::abs(e.B) % std::max(1, bench.ClientWidth());
+            const int y = origin.y + std::abs(e.C) % std::max(1, bench.ClientHeight());
+            Gestures::LeftDrag(bench, a, x - centre.x, y - centre.y);
+        }
         break;
-    }
     case TUse::Drag:
-        Gestures::RightDragToPoint(bench, ItemAt(e.A), Gestures::Centre(ItemAt(e.B)), false);
+    case TUse::CancelDrag:
+        if (a && b) Gestures::RightDragToPoint(bench, a, Gestures::Centre(b), e.Use == TUse::CancelDrag);
         break;
     case TUse::DragToBin:
-        if (TBenchItem* bin = Bin())
-            Gestures::RightDragToPoint(bench, ItemAt(e.A), Gestures::Centre(bin), false);
-        break;
-    case TUse::CancelDrag:
-        Gestures::RightDragToPoint(bench, ItemAt(e.A), Gestures::Centre(ItemAt(e.B)), true);
+        if (TBenchItem* bin = Bin(); a && bin)
+            Gestures::RightDragToPoint(bench, a, Gestures::Centre(bin), false);
         break;
     case TUse::Click:
-        Gestures::LeftClick(bench, ItemAt(e.A));
+        if (a) Gestures::LeftClick(bench, a);
         break;
     case TUse::DoubleClick:
-        Gestures::DoubleClick(bench, ItemAt(e.A));
+        if (a) Gestures::DoubleClick(bench, a);
         break;
     case TUse::RightClick:
-        Gestures::RightClick(bench, ItemAt(e.A));
+        if (a) Gestures::RightClick(bench, a);
         break;
     case TUse::Clear:
         FForm->CleanBench();
         FLedger.Reset();
+        ForgetVanished();
+        FItems.push_back(Bin());
         break;
     case TUse::Tick:
         break;
@@ -191,6 +206,7 @@ std::string TLabDriver::Play(const TUseEvent& e) {
             Bench().FlushDestroyed();
             settle();
             std::string broken = AccountForVanished(before, nullptr);
+            ForgetVanished();
             if (broken.empty()) broken = Check();
             if (!broken.empty()) return broken;
         }
@@ -199,12 +215,14 @@ std::string TLabDriver::Play(const TUseEvent& e) {
     const auto before = ReportAll(Bench());
     const bool drag = e.Use == TUse::Drag || e.Use == TUse::DragToBin || e.Use == TUse::CancelDrag;
     // What the right press takes is the topmost item at the named item's centre.
+    const TBenchItem* named = drag ? ItemAt(e.A) : nullptr;
     const TBenchItem* source =
-        drag ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(ItemAt(e.A)))) : nullptr;
+        named ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(named))) : nullptr;
     Perform(e);
     settle();
     if (e.Use != TUse::Clear) {
         const std::string broken = AccountForVanished(before, source);
+        ForgetVanished();
         if (!broken.empty()) return broken;
     }
     return Check();

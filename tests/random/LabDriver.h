@@ -30,8 +30,10 @@ public:
     std::string Play(const TUseEvent& event);
 
     TBench& Bench() const;
-    // Items on the bench, the waste bin included.
-    int ItemCount() const;
+    // The numbers of the items on the bench, the waste bin included. Items are numbered in the order they
+    // came, from 0 (the first waste bin), so that an event names the same item whatever other events a
+    // shrunk list leaves out.
+    std::vector<int> LiveItems() const;
     // The menu entries that create an item which reports itself; an entry whose item does not is tried
     // once and left out from then on.
     std::vector<int> MenuChoices() const;
@@ -47,7 +49,8 @@ private:
         TServices& operator=(const TServices&) = delete;
     };
 
-    TBenchItem* ItemAt(int index) const;
+    TBenchItem* ItemAt(int number) const;
+    void ForgetVanished();
     TBenchItem* Bin() const;
     void Perform(const TUseEvent& event);
     void ChooseMenuEntry(int index);
@@ -62,4 +65,5 @@ private:
     TMatterLedger FLedger;
     std::vector<bool> FUnreported;
     std::vector<TReportedItem> FLastReports;
+    std::vector<TBenchItem*> FItems; // by number; none once it has left the bench
 };

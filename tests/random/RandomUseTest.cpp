@@ -143,7 +143,7 @@ private slots:
         // The share of events after which a transfer runs, at least.
         QTest::addColumn<double>("transferShare");
         QTest::addRow("solutions") << TLab::Solutions << 0.05;
-        QTest::addRow("dissolving") << TLab::Dissolving << 0.01;
+        QTest::addRow("dissolving") << TLab::Dissolving << 0.03;
     }
     // LABS_RANDOM_EVENTS sets the number of events per lab, LABS_RANDOM_SEED the first seed.
     void randomUse() {

@@ -1,6 +1,7 @@
 // TUseEvent: one thing a pupil does at a lab window, as the random use test plays, shrinks and prints it.
-// Items are named by their place in the bench's stacking order (taken modulo the number of items), so
-// that any list of events can be played on any bench, also once some events have been left out.
+// Items are named by number in the order they came onto the bench (the driver's LiveItems); an event that
+// names an item not on the bench does nothing, so any list of events can be played, also once some
+// events have been left out.
 #pragma once
 
 #include <cstdint>

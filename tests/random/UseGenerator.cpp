@@ -18,7 +18,9 @@ int TUseGenerator::Below(int n) {
 }
 
 TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
-    const int items = driver.ItemCount();
+    const std::vector<int> live = driver.LiveItems();
+    const int items = static_cast<int>(live.size());
+    const auto anyItem = [&] { return live[static_cast<std::size_t>(Below(items))]; };
     const std::vector<int> menu = driver.MenuChoices();
     // New items come often on a thin bench and seldom on a crowded one; a crowded one is thrown away more.
     const int menuWeight = menu.empty() ? 0 : items < 4 ? 200 : items < 14 ? 60 : 5;
@@ -59,20 +61,20 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         event.A = menu[static_cast<std::size_t>(Below(static_cast<int>(menu.size())))];
         break;
     case TUse::Move:
-        event.A = Below(items);
+        event.A = anyItem();
         event.B = Below(driver.Bench().ClientWidth());
         event.C = Below(driver.Bench().ClientHeight());
         break;
     case TUse::Drag:
     case TUse::CancelDrag:
-        event.A = Below(items);
-        event.B = Below(items);
+        event.A = anyItem();
+        event.B = anyItem();
         break;
     case TUse::DragToBin:
     case TUse::Click:
     case TUse::DoubleClick:
     case TUse::RightClick:
-        event.A = Below(items);
+        event.A = anyItem();
         break;
     case TUse::Clear:
         break;
