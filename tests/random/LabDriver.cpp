@@ -135,7 +135,11 @@ void TLabDriver::Perform(const TUseEvent& e) {
         break;
     case TUse::Drag:
     case TUse::CancelDrag:
-        if (a && b) Gestures::RightDragToPoint(bench, a, Gestures::Centre(b), e.Use == TUse::CancelDrag);
+        if (a && b)
+            Gestures::RightDragToPoint(bench, a, Gestures::Centre(b), e.Use == TUse::CancelDrag, [&] {
+                for (int i = 0; i < e.C; ++i)
+                    FClock.Advance(100);
+            });
         break;
     case TUse::DragToBin:
         if (TBenchItem* bin = Bin(); a && bin)

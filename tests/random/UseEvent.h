@@ -11,9 +11,9 @@
 enum class TUse : std::uint8_t {
     Menu,        // A: the menu entry
     Move,        // A: the item, moved with the left button so that its centre comes to (B, C) in view
-    Drag,        // A onto B with the right button
+    Drag,        // A onto B with the right button, resting over B for C ticks of 100 ms before the drop
     DragToBin,   // A onto the waste bin
-    CancelDrag,  // A towards B, Escape before the button is let go
+    CancelDrag,  // A towards B, resting there for C ticks, Escape before the button is let go
     Click,       // left click on A
     DoubleClick, // on A
     RightClick,  // right press and release on A, without moving

@@ -69,6 +69,8 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
     case TUse::CancelDrag:
         event.A = anyItem();
         event.B = anyItem();
+        // Now and then the clock goes on while the pointer rests over the target.
+        event.C = Below(10) == 0 ? 1 + Below(5) : 0;
         break;
     case TUse::DragToBin:
     case TUse::Click:

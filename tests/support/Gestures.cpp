@@ -21,12 +21,14 @@ TPoint Centre(const TGraphicControl* control) {
     return TPoint{control->Left() + control->Width() / 2, control->Top() + control->Height() / 2};
 }
 
-void RightDragToPoint(TBench& bench, TGraphicControl* source, TPoint to, bool cancel) {
+void RightDragToPoint(TBench& bench, TGraphicControl* source, TPoint to, bool cancel,
+                      const std::function<void()>& whileOver) {
     const TPoint from = Centre(source);
     bench.MousePress(TMouseButton::mbRight, from);
     const TPoint beyond{from.x + DragThreshold, from.y};
     bench.MouseMove(beyond);
     MoveInSteps(bench, beyond, to);
+    if (whileOver) whileOver();
     if (cancel) bench.CancelKey();
     bench.MouseRelease(TMouseButton::mbRight, to);
     bench.FlushDestroyed();

@@ -4,6 +4,8 @@
 
 #include "platform/Types.h"
 
+#include <functional>
+
 class TBench;
 class TGraphicControl;
 
@@ -12,8 +14,10 @@ namespace Gestures {
 TPoint Centre(const TGraphicControl* control);
 
 // Right press at the source's centre, past the drag threshold, a few steps to the point, release; with
-// cancel, Escape over the point before the button is let go.
-void RightDragToPoint(TBench& bench, TGraphicControl* source, TPoint to, bool cancel);
+// cancel, Escape over the point before the button is let go. Whatever happens while the pointer rests
+// over the point (the clock going on) is done by whileOver.
+void RightDragToPoint(TBench& bench, TGraphicControl* source, TPoint to, bool cancel,
+                      const std::function<void()>& whileOver = {});
 void RightClick(TBench& bench, TGraphicControl* item);
 // Left press at the centre, moved by (dx, dy) in a few steps, released there.
 void LeftDrag(TBench& bench, TGraphicControl* item, int dx, int dy);
