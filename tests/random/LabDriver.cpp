@@ -37,7 +37,7 @@ TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages) {
         FForm = std::make_unique<TMiscibilityForm>();
     FForm->show();
     FUnreported.assign(FForm->Setup().Menu.size(), false);
-    FItems.push_back(Bin());
+    Name(0, Bin());
 }
 
 // The window, and with it every item, timer and sound, goes before the services are put back.
@@ -51,9 +51,15 @@ TBench& TLabDriver::Bench() const {
 
 std::vector<int> TLabDriver::LiveItems() const {
     std::vector<int> live;
-    for (std::size_t i = 0; i < FItems.size(); ++i)
-        if (FItems[i]) live.push_back(static_cast<int>(i));
+    for (const auto& [number, item] : FItems)
+        if (item) live.push_back(number);
     return live;
+}
+
+// A number already given names the item that came last under it.
+void TLabDriver::Name(int number, TBenchItem* item) {
+    FItems[number] = item;
+    FNextNumber = std::max(FNextNumber, number + 1);
 }
 
 int TLabDriver::MenuSize() const {
@@ -74,14 +80,14 @@ bool TLabDriver::TransferRunning() const {
 }
 
 TBenchItem* TLabDriver::ItemAt(int number) const {
-    return number >= 0 && number < static_cast<int>(FItems.size()) ? FItems[static_cast<std::size_t>(number)]
-                                                                   : nullptr;
+    const auto found = FItems.find(number);
+    return found == FItems.end() ? nullptr : found->second;
 }
 
 // Forgets what left the bench before anything new can take its address.
 void TLabDriver::ForgetVanished() {
     const auto& controls = Bench().Controls();
-    for (TBenchItem*& item : FItems)
+    for (auto& [number, item] : FItems)
         if (item && std::find(controls.begin(), controls.end(), item) == controls.end()) item = nullptr;
 }
 
@@ -92,12 +98,11 @@ TBenchItem* TLabDriver::Bin() const {
     return nullptr;
 }
 
-void TLabDriver::ChooseMenuEntry(int index) {
+void TLabDriver::ChooseMenuEntry(int index, int number) {
     const int entry = ((index % MenuSize()) + MenuSize()) % MenuSize();
     if (FUnreported[static_cast<std::size_t>(entry)]) return;
     TBenchItem* item = FForm->ChooseMenuEntry(entry);
     if (!item) return;
-    FItems.push_back(item);
     TItemReport report;
     if (!item->Inspect(report)) {
         // Nothing could be checked of it, so it takes no part.
@@ -106,11 +111,11 @@ void TLabDriver::ChooseMenuEntry(int index) {
         if (told.insert(name).second)
             qWarning("random use: %s is left out, its item does not report itself", qPrintable(name));
         FUnreported[static_cast<std::size_t>(entry)] = true;
-        FItems.back() = nullptr;
         Bench().Destroy(item);
         Bench().FlushDestroyed();
         return;
     }
+    Name(number, item);
     for (std::size_t code = 0; code < report.Grams.size(); ++code)
         FLedger.Issued[code] += report.Grams[code];
 }
@@ -122,7 +127,7 @@ void TLabDriver::Perform(const TUseEvent& e) {
     TBenchItem* b = ItemAt(e.B);
     switch (e.Use) {
     case TUse::Menu:
-        ChooseMenuEntry(e.A);
+        ChooseMenuEntry(e.A, e.B);
         break;
     case TUse::Move:
         if (a) {
@@ -158,7 +163,7 @@ void TLabDriver::Perform(const TUseEvent& e) {
         FForm->CleanBench();
         FLedger.Reset();
         ForgetVanished();
-        FItems.push_back(Bin());
+        Name(e.A, Bin());
         break;
     case TUse::Tick:
         break;

@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +31,12 @@ public:
     std::string Play(const TUseEvent& event);
 
     TBench& Bench() const;
-    // The numbers of the items on the bench, the waste bin included. Items are numbered in the order they
-    // came, from 0 (the first waste bin), so that an event names the same item whatever other events a
-    // shrunk list leaves out.
+    // The numbers of the items on the bench, the waste bin included. The event that brings an item gives
+    // it its number (the first waste bin is 0), so that an event names the same item whatever other
+    // events a shrunk list leaves out.
     std::vector<int> LiveItems() const;
+    // A number no item has had yet.
+    int NextNumber() const { return FNextNumber; }
     // The menu entries that create an item which reports itself; an entry whose item does not is tried
     // once and left out from then on.
     std::vector<int> MenuChoices() const;
@@ -53,7 +56,8 @@ private:
     void ForgetVanished();
     TBenchItem* Bin() const;
     void Perform(const TUseEvent& event);
-    void ChooseMenuEntry(int index);
+    void ChooseMenuEntry(int index, int number);
+    void Name(int number, TBenchItem* item);
     std::string AccountForVanished(const std::vector<TReportedItem>& before, const TBenchItem* source);
     std::string Check();
 
@@ -65,5 +69,6 @@ private:
     TMatterLedger FLedger;
     std::vector<bool> FUnreported;
     std::vector<TReportedItem> FLastReports;
-    std::vector<TBenchItem*> FItems; // by number; none once it has left the bench
+    std::map<int, TBenchItem*> FItems; // by number; none once it has left the bench
+    int FNextNumber = 0;
 };

@@ -22,13 +22,13 @@ inline const std::vector<TRegression>& Regressions() {
         {"tube timer after a drop stopped at once",
          TLab::Dissolving,
          {
-             {TUse::Menu, 0, 0, 0},       // item 1, the tube
+             {TUse::Menu, 0, 1, 0},       // item 1, the tube
              {TUse::Move, 1, 200, 200},   //
-             {TUse::Menu, 5, 0, 0},       // item 2, the salt
+             {TUse::Menu, 5, 2, 0},       // item 2, the salt
              {TUse::Drag, 2, 1, 0},       //
              {TUse::Tick, 100, 5, 0},     //
              {TUse::Click, 1, 0, 0},      // the salt goes back
-             {TUse::Menu, 3, 0, 0},       // item 3, the water
+             {TUse::Menu, 3, 3, 0},       // item 3, the water
              {TUse::Drag, 3, 1, 0},       //
              {TUse::Click, 1, 0, 0},      // the water goes back before it pours
          }},

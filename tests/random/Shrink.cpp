@@ -3,18 +3,21 @@
 #include "Shrink.h"
 
 #include <algorithm>
+#include <chrono>
 
 std::vector<TUseEvent> ShrinkEvents(std::vector<TUseEvent> events,
                                     const std::function<bool(const std::vector<TUseEvent>&)>& fails,
-                                    int budget) {
+                                    int budget, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto timeLeft = [&] { return budget > 0 && std::chrono::steady_clock::now() < deadline; };
     std::size_t n = 2;
-    while (events.size() >= 2 && budget > 0) {
+    while (events.size() >= 2 && timeLeft()) {
         const std::size_t size = events.size();
         const std::size_t chunk = (size + n - 1) / n;
         bool reduced = false;
         // A part alone, then the list without a part.
         for (int pass = 0; pass < 2 && !reduced; ++pass) {
-            for (std::size_t start = 0; start < size && budget > 0; start += chunk) {
+            for (std::size_t start = 0; start < size && timeLeft(); start += chunk) {
                 const std::size_t end = std::min(size, start + chunk);
                 std::vector<TUseEvent> candidate;
                 if (pass == 0) {

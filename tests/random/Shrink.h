@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-// fails(events) tells whether a list still fails in the same way. At most budget lists are tried.
+// fails(events) tells whether a list still fails in the same way. At most budget lists are tried, for at
+// most seconds; what is shortest by then is returned.
 std::vector<TUseEvent> ShrinkEvents(std::vector<TUseEvent> events,
                                     const std::function<bool(const std::vector<TUseEvent>&)>& fails,
-                                    int budget = 3000);
+                                    int budget = 5000, double seconds = 120);

@@ -1,7 +1,7 @@
 // TUseEvent: one thing a pupil does at a lab window, as the random use test plays, shrinks and prints it.
-// Items are named by number in the order they came onto the bench (the driver's LiveItems); an event that
-// names an item not on the bench does nothing, so any list of events can be played, also once some
-// events have been left out.
+// Items are named by number: the menu event that brings one gives it its number, as the clear event does
+// for the new waste bin. An event that names an item not on the bench does nothing, so any list of events
+// can be played, also once some events have been left out.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <vector>
 
 enum class TUse : std::uint8_t {
-    Menu,        // A: the menu entry
+    Menu,        // A: the menu entry; B: the number of the new item
     Move,        // A: the item, moved with the left button so that its centre comes to (B, C) in view
     Drag,        // A onto B with the right button, resting over B for C ticks of 100 ms before the drop
     DragToBin,   // A onto the waste bin
@@ -17,7 +17,7 @@ enum class TUse : std::uint8_t {
     Click,       // left click on A
     DoubleClick, // on A
     RightClick,  // right press and release on A, without moving
-    Clear,       // the clean button
+    Clear,       // the clean button; A: the number of the new waste bin
     Tick,        // B ticks of the clock, A ms each
 };
 

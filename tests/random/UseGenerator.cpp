@@ -59,6 +59,7 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
     switch (use) {
     case TUse::Menu:
         event.A = menu[static_cast<std::size_t>(Below(static_cast<int>(menu.size())))];
+        event.B = driver.NextNumber();
         break;
     case TUse::Move:
         event.A = anyItem();
@@ -79,6 +80,7 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         event.A = anyItem();
         break;
     case TUse::Clear:
+        event.A = driver.NextNumber();
         break;
     case TUse::Tick:
         event.A = Below(3) == 0 ? 50 : 100;
