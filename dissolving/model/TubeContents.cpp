@@ -63,8 +63,9 @@ bool TTubeContents::CanDissolve() const {
     const long double d = solubility->Density;
     const long double canHold = FLiquid * LiquidDensity * solubility->Saturation / 100; // g
     const long double putIn = FSolidAdded * d;                                          // g
-    // Below saturation all of it may go; above it, only what lies beyond the excess.
-    return canHold > putIn ? FUndissolved > 0 : FUndissolved * d > putIn - canHold;
+    // Below saturation all of it may go; above it, only what lies beyond the excess. The excess is
+    // compared as the volume the step settles on, so that a tube settled there has nothing left to do.
+    return canHold > putIn ? FUndissolved > 0 : FUndissolved > (putIn - canHold) / d;
 }
 
 void TTubeContents::DissolveStep() {
@@ -96,7 +97,7 @@ void TTubeContents::DissolveStep() {
         const long double excess = putIn - canHold; // g
         const long double before = FUndissolved;
         FUndissolved -= DissolvePortion;
-        if (FUndissolved * d > excess) {
+        if (FUndissolved > excess / d) {
             FTotal -= DissolvePortion;
             FDissolvingDone = false;
         } else {

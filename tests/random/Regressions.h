@@ -32,6 +32,18 @@ inline const std::vector<TRegression>& Regressions() {
              {TUse::Drag, 3, 1, 0},       //
              {TUse::Click, 1, 0, 0},      // the water goes back before it pours
          }},
+        // Salt settled at saturation read as still dissolving by rounding, after its timer had rightly
+        // stopped.
+        {"tube settled at saturation",
+         TLab::Dissolving,
+         {
+             {TUse::Menu, 5, 12, 0},    {TUse::Menu, 9, 15, 0},     {TUse::Move, 12, 390, 234},
+             {TUse::Menu, 0, 23, 0},    {TUse::Menu, 3, 25, 0},     {TUse::Move, 25, 190, 56},
+             {TUse::Move, 23, 184, 95}, {TUse::Drag, 12, 25, 0},    {TUse::Drag, 0, 23, 4},
+             {TUse::Tick, 50, 5, 0},    {TUse::Tick, 100, 1, 0},    {TUse::Drag, 25, 15, 2},
+             {TUse::Tick, 50, 1, 0},    {TUse::Tick, 100, 85, 0},   {TUse::Move, 25, 187, 199},
+             {TUse::Move, 25, 92, 15},  {TUse::Drag, 25, 23, 0},    {TUse::Tick, 100, 107, 0},
+         }},
     };
     return cases;
 }
