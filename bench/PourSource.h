@@ -18,6 +18,13 @@ public:
     virtual TSourceKind PourKind() const = 0;
     // The substance or composition it would pour.
     virtual TMatterCode PouredCode() const = 0;
+    // Its whole record, for a vessel that takes the record over rather than only the code; by default a
+    // record holding only the code.
+    virtual TMatterial PouredMaterial() const {
+        TMatterial material;
+        material.Code = PouredCode();
+        return material;
+    }
     // Not at either end of another transfer; a vessel also holds no pycnometer.
     virtual bool FreeToPour() const = 0;
     // Anything left to give.

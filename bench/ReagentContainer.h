@@ -57,6 +57,7 @@ public:
     // As a pour source.
     TPourSource* AsPourSource() override { return this; }
     TMatterCode PouredCode() const override { return Material.Code; }
+    TMatterial PouredMaterial() const override { return Material; }
     bool FreeToPour() const override { return FPourTarget == nullptr; }
     bool HasContents() const override { return FAmount > 0; }
     TAmountSource* AmountSource() override { return this; }

@@ -5,7 +5,6 @@
 #include "Cylinder10mlDrawing.h"
 
 #include "bench/ItemReport.h"
-#include "bench/ReagentContainer.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 
@@ -72,22 +71,10 @@ void TCylinder10ml::DragDrop(TGraphicControl* control, int, int) {
     TakeSource(item, *source);
 }
 
-namespace {
-
-// The record the cylinder takes over whole. The drag-over has let through bottles and 10 ml cylinders
-// only, and those kinds are these classes.
-const TMatterial& RecordOf(TBenchItem& item, const TPourSource& source) {
-    if (source.PourKind() == TSourceKind::SmallCylinder)
-        return static_cast<TCylinder10ml&>(item).Contents().Material();
-    return static_cast<TReagentContainer&>(item).Material;
-}
-
-} // namespace
-
 void TCylinder10ml::TakeSource(TBenchItem* item, TPourSource& source) {
     FPartner = item;
     FSource = &source;
-    const TTransferMode mode = FContents.TakeFrom(source.PourKind(), RecordOf(*item, source));
+    const TTransferMode mode = FContents.TakeFrom(source.PourKind(), source.PouredMaterial());
     // A source cylinder draws itself pouring from the frame its tilt draws; a bottle has no such mode.
     source.SetPouringMode(TTransferMode::LiquidOut);
     // The source tilts first, so that its working picture's height places it over the cylinder's mouth.
@@ -157,7 +144,6 @@ void TCylinder10ml::MouseUp(TMouseButton button, TShiftState, int x, int y) {
     if (Working() == 0 && button == TMouseButton::mbLeft && FinishMove(x, y)) SaveRestPosition();
 }
 
-// Sent by the vessel this cylinder poured into.
 // One liquid at a time, by the record it took over.
 bool TCylinder10ml::Inspect(TItemReport& report) const {
     const TMatterCode code = FContents.Code();
@@ -174,6 +160,7 @@ bool TCylinder10ml::Inspect(TItemReport& report) const {
     return true;
 }
 
+// Sent by the vessel this cylinder poured into.
 void TCylinder10ml::ReturnMessage() {
     // The mode goes back first, so that the upright picture SetWorking draws shows the column rather than
     // the tilted fan and its stream; one frame is drawn either way.

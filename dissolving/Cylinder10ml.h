@@ -47,6 +47,7 @@ public:
     TPourSource* AsPourSource() override { return this; }
     TSourceKind PourKind() const override { return TSourceKind::SmallCylinder; }
     TMatterCode PouredCode() const override { return FContents.Code(); }
+    TMatterial PouredMaterial() const override { return FContents.Material(); }
     bool FreeToPour() const override { return !FPartner; }
     bool HasContents() const override { return FContents.Volume() > 0; }
     TAmountSource* AmountSource() override { return &FContents; }

@@ -216,6 +216,10 @@ private slots:
         QCOMPARE(source->Left(), target->Left() + 17);
         QCOMPARE(source->Top() + source->Height(), target->Top() - 1);
         QCOMPARE(target->Hint(), QStringLiteral("Αιθανόλη"));
+        // The source's record, taken over whole from its bottle, is taken over whole again.
+        QVERIFY(!source->Contents().Material().Caption.empty());
+        QCOMPARE(target->Contents().Material().Caption, source->Contents().Material().Caption);
+        QCOMPARE(target->Contents().Material().State, TMatterState::Liquid);
         QCOMPARE(b.sound.Playing, QStringLiteral("pourliq.wav"));
 
         // Each tick redraws the tilted source once, so its stream shows the other picture.
