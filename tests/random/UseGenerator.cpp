@@ -85,7 +85,8 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
     case TUse::Tick:
         event.A = Below(3) == 0 ? 50 : 100;
         // Now and then a longer wait, so that transfers also run to their end.
-        event.B = Below(8) == 0 ? 2 + Below(120) : 1;
+        // A very long one now and then lets a bottle or a box run dry or a vessel fill.
+        event.B = Below(8) == 0 ? 2 + Below(120) : Below(60) == 0 ? 200 + Below(500) : 1;
         break;
     }
     return event;
