@@ -40,7 +40,6 @@ void TRod::StirStep() {
     if (++FStep > FPath->Length()) FStep = 1;
 }
 
-// The timer goes with the stirring: a rod lying free on the bench does no work.
 bool TRod::Inspect(TItemReport& report) const {
     report.Name(FVessel);
     report.Busy = FVessel != nullptr;
@@ -49,6 +48,7 @@ bool TRod::Inspect(TItemReport& report) const {
     return true;
 }
 
+// The timer goes with the stirring: a rod lying free on the bench does no work.
 void TRod::ReturnMessage() {
     GoToRestPosition();
     FVessel = nullptr;

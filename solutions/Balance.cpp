@@ -135,13 +135,13 @@ void TBalance::MouseUp(TMouseButton, TShiftState, int x, int y) {
     if (FinishMove(x, y)) SaveRestPosition();
 }
 
-// Sent by the vessel clicked off the pan.
 // It is never busy: a click on it lets its vessel go.
 bool TBalance::Inspect(TItemReport& report) const {
     if (FVessel) report.Name(&FVessel->VesselItem());
     return true;
 }
 
+// Sent by the vessel clicked off the pan.
 void TBalance::ReturnMessage() {
     GoToRestPosition();
     FVessel = nullptr;

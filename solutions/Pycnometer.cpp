@@ -55,13 +55,13 @@ void TPycnometer::MouseUp(TMouseButton button, TShiftState, int x, int y) {
     if (!FVessel && button == TMouseButton::mbLeft && FinishMove(x, y)) SaveRestPosition();
 }
 
-// Sent by the vessel clicked to take it out.
 bool TPycnometer::Inspect(TItemReport& report) const {
     if (FVessel) report.Name(&FVessel->VesselItem());
     report.Busy = FVessel != nullptr;
     return true;
 }
 
+// Sent by the vessel clicked to take it out.
 void TPycnometer::ReturnMessage() {
     GoToRestPosition();
     FVessel = nullptr;
