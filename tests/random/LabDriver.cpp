@@ -15,7 +15,6 @@
 #include <QEvent>
 
 #include <algorithm>
-#include <set>
 
 TLabDriver::TServices::TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
     SetTimerService(&clock);
@@ -36,7 +35,6 @@ TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages) {
     else
         FForm = std::make_unique<TMiscibilityForm>();
     FForm->show();
-    FUnreported.assign(FForm->Setup().Menu.size(), false);
     Name(0, Bin());
 }
 
@@ -70,7 +68,7 @@ std::vector<int> TLabDriver::MenuChoices() const {
     std::vector<int> choices;
     const auto& menu = FForm->Setup().Menu;
     for (std::size_t i = 0; i < menu.size(); ++i)
-        if (menu[i].Create && !FUnreported[i]) choices.push_back(static_cast<int>(i));
+        if (menu[i].Create) choices.push_back(static_cast<int>(i));
     return choices;
 }
 
@@ -98,37 +96,29 @@ TBenchItem* TLabDriver::Bin() const {
     return nullptr;
 }
 
-void TLabDriver::ChooseMenuEntry(int index, int number) {
+// Nothing could be checked of an item that does not report itself: its entry must give it a report first.
+std::string TLabDriver::ChooseMenuEntry(int index, int number) {
     const int entry = ((index % MenuSize()) + MenuSize()) % MenuSize();
-    if (FUnreported[static_cast<std::size_t>(entry)]) return;
     TBenchItem* item = FForm->ChooseMenuEntry(entry);
-    if (!item) return;
+    if (!item) return {};
     TItemReport report;
-    if (!item->Inspect(report)) {
-        // Nothing could be checked of it, so it takes no part.
-        static std::set<QString> told;
-        const QString name = FForm->Setup().Menu[static_cast<std::size_t>(entry)].Name;
-        if (told.insert(name).second)
-            qWarning("random use: %s is left out, its item does not report itself", qPrintable(name));
-        FUnreported[static_cast<std::size_t>(entry)] = true;
-        Bench().Destroy(item);
-        Bench().FlushDestroyed();
-        return;
-    }
+    if (!item->Inspect(report))
+        return "item does not report itself: " +
+               FForm->Setup().Menu[static_cast<std::size_t>(entry)].Name.toStdString();
     Name(number, item);
     for (std::size_t code = 0; code < report.Grams.size(); ++code)
         FLedger.Issued[code] += report.Grams[code];
+    return {};
 }
 
 // An event on an item that is not on the bench (left out of a shrunk list, or thrown away) does nothing.
-void TLabDriver::Perform(const TUseEvent& e) {
+std::string TLabDriver::Perform(const TUseEvent& e) {
     TBench& bench = Bench();
     TBenchItem* a = ItemAt(e.A);
     TBenchItem* b = ItemAt(e.B);
     switch (e.Use) {
     case TUse::Menu:
-        ChooseMenuEntry(e.A, e.B);
-        break;
+        return ChooseMenuEntry(e.A, e.B);
     case TUse::Move:
         if (a) {
             const TPoint origin = bench.VisibleOrigin();
@@ -168,6 +158,7 @@ void TLabDriver::Perform(const TUseEvent& e) {
     case TUse::Tick:
         break;
     }
+    return {};
 }
 
 // Only a thrown item may leave the bench, with what stands in it; what they held went into the bin.
@@ -227,7 +218,8 @@ std::string TLabDriver::Play(const TUseEvent& e) {
     const TBenchItem* named = drag ? ItemAt(e.A) : nullptr;
     const TBenchItem* source =
         named ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(named))) : nullptr;
-    Perform(e);
+    const std::string refused = Perform(e);
+    if (!refused.empty()) return refused;
     settle();
     if (e.Use != TUse::Clear) {
         const std::string broken = AccountForVanished(before, source);

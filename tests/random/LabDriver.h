@@ -37,8 +37,7 @@ public:
     std::vector<int> LiveItems() const;
     // A number no item has had yet.
     int NextNumber() const { return FNextNumber; }
-    // The menu entries that create an item which reports itself; an entry whose item does not is tried
-    // once and left out from then on.
+    // The menu entries that create an item.
     std::vector<int> MenuChoices() const;
     int MenuSize() const;
     // Some source poured into a vessel at the last check.
@@ -55,8 +54,8 @@ private:
     TBenchItem* ItemAt(int number) const;
     void ForgetVanished();
     TBenchItem* Bin() const;
-    void Perform(const TUseEvent& event);
-    void ChooseMenuEntry(int index, int number);
+    std::string Perform(const TUseEvent& event);
+    std::string ChooseMenuEntry(int index, int number);
     void Name(int number, TBenchItem* item);
     std::string AccountForVanished(const std::vector<TReportedItem>& before, const TBenchItem* source);
     std::string Check();
@@ -67,7 +66,6 @@ private:
     TServices FServices;
     std::unique_ptr<TChildForm> FForm;
     TMatterLedger FLedger;
-    std::vector<bool> FUnreported;
     std::vector<TReportedItem> FLastReports;
     std::map<int, TBenchItem*> FItems; // by number; none once it has left the bench
     int FNextNumber = 0;
