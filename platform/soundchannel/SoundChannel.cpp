@@ -2,35 +2,50 @@
 #include "SoundChannel.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
 namespace {
 
+// Parented to the application, which may be gone before the channel is.
+QPointer<QSoundEffect>& Effect() {
+    static QPointer<QSoundEffect> effect;
+    return effect;
+}
+
+// Qt's sample loader can deadlock when the program ends while a sound is still being loaded, so the
+// application waits a moment for the load to finish before it goes.
+void FinishLoading() {
+    QSoundEffect* effect = Effect();
+    if (!effect) return;
+    const QDeadlineTimer deadline(2000);
+    while (effect->status() == QSoundEffect::Loading && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 class TEffectSound : public TSoundService {
 public:
     void PlayLooping(const QString& location) override {
         // Made only when there is something to play, so a silent program never opens the audio device.
-        if (!FEffect) {
-            FEffect = new QSoundEffect(QCoreApplication::instance());
-            FEffect->setLoopCount(QSoundEffect::Infinite);
+        if (!Effect()) {
+            Effect() = new QSoundEffect(QCoreApplication::instance());
+            Effect()->setLoopCount(QSoundEffect::Infinite);
+            qAddPostRoutine(FinishLoading);
         }
+        QSoundEffect* effect = Effect();
         const QUrl source = location.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + location)
                                                                   : QUrl::fromLocalFile(location);
-        if (FEffect->source() != source) {
-            FEffect->stop();
-            FEffect->setSource(source);
+        if (effect->source() != source) {
+            effect->stop();
+            effect->setSource(source);
         }
-        FEffect->play();
+        effect->play();
     }
     void Stop() override {
-        if (FEffect) FEffect->stop();
+        if (Effect()) Effect()->stop();
     }
-
-private:
-    // Parented to the application, which may be gone before this channel is.
-    QPointer<QSoundEffect> FEffect;
 };
 
 } // namespace
