@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ReagentBox.h"
+#include "core/Translatable.h"
 
 #include "LabNaming.h"
 
@@ -10,7 +11,7 @@ public:
     explicit TChalcBox(TBench* owner)
         : TReagentBox(owner, {ItemPictureName(QStringLiteral("ChalcBox_Up")),
                               ItemPictureName(QStringLiteral("ChalcBox_Down")),
-                              QStringLiteral("Κιμωλία (θρυμματισμένη)"),
+                              QStringLiteral(LAB_TEXT("Lab", "Κιμωλία (θρυμματισμένη)")),
                               QStringLiteral("Chalc box image not loaded")}) {}
 
     TItemKind Kind() const override { return TItemKind::ChalcBox; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ReagentBox.h"
+#include "core/Translatable.h"
 
 #include "LabNaming.h"
 
@@ -10,7 +11,7 @@ public:
     explicit TCuSO4Box(TBench* owner)
         : TReagentBox(owner, {ItemPictureName(QStringLiteral("CuSO4Box_Up")),
                               ItemPictureName(QStringLiteral("CuSO4Box_Down")),
-                              QStringLiteral("Θειικός χαλκός (γαλαζόπετρα)"),
+                              QStringLiteral(LAB_TEXT("Lab", "Θειικός χαλκός (γαλαζόπετρα)")),
                               QStringLiteral("Copper Sulfate box image not loaded")}) {}
 
     TItemKind Kind() const override { return TItemKind::CuSO4Box; }

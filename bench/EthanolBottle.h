@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ReagentBottle.h"
+#include "core/Translatable.h"
 
 #include "LabNaming.h"
 
@@ -10,7 +11,7 @@ public:
     explicit TEthanolBottle(TBench* owner)
         : TReagentBottle(owner, {ItemPictureName(QStringLiteral("EthanolBottle_Up")),
                                  ItemPictureName(QStringLiteral("EthanolBottle_Down")),
-                                 QStringLiteral("Αιθανόλη (οινόπνευμα)"),
+                                 QStringLiteral(LAB_TEXT("Lab", "Αιθανόλη (οινόπνευμα)")),
                                  QStringLiteral("Ethanol bottle image not loaded")}) {}
 
     TItemKind Kind() const override { return TItemKind::EthanolBottle; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ReagentBox.h"
+#include "core/Translatable.h"
 
 #include "LabNaming.h"
 
@@ -9,7 +10,8 @@ class TIodineBox : public TReagentBox {
 public:
     explicit TIodineBox(TBench* owner)
         : TReagentBox(owner, {ItemPictureName(QStringLiteral("IodineBox_Up")),
-                              ItemPictureName(QStringLiteral("IodineBox_Down")), QStringLiteral("Ιώδιο"),
+                              ItemPictureName(QStringLiteral("IodineBox_Down")),
+                              QStringLiteral(LAB_TEXT("Lab", "Ιώδιο")),
                               QStringLiteral("Iodine box image not loaded")}) {}
 
     TItemKind Kind() const override { return TItemKind::IodineBox; }

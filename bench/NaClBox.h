@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ReagentBox.h"
+#include "core/Translatable.h"
 
 #include "LabNaming.h"
 
@@ -10,7 +11,7 @@ public:
     explicit TNaClBox(TBench* owner)
         : TReagentBox(owner, {ItemPictureName(QStringLiteral("NaClBox_Up")),
                               ItemPictureName(QStringLiteral("NaClBox_Down")),
-                              QStringLiteral("Χλωριούχο νάτριο (αλάτι)"),
+                              QStringLiteral(LAB_TEXT("Lab", "Χλωριούχο νάτριο (αλάτι)")),
                               QStringLiteral("NaCl box image not loaded")}) {}
 
     TItemKind Kind() const override { return TItemKind::NaClBox; }

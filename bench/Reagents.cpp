@@ -1,5 +1,6 @@
 // The material each reagent entry writes, per lab, and the creators that write it.
 #include "Reagents.h"
+#include "core/Translatable.h"
 
 #include "ChalcBox.h"
 #include "CuSO4Box.h"
@@ -21,16 +22,18 @@ struct TReagentRecord {
     const char* DissolvingCaption;
 };
 
-constexpr TReagentRecord Water{TMatterCode::Water, RGB(255, 255, 255), "Water", "Νερό", "Νερό"};
-constexpr TReagentRecord Ethanol{TMatterCode::Ethanol, RGB(255, 255, 255), "Ethanol", "Οινόπνευμα",
-                                 "Αιθανόλη (οινόπνευμα)"};
-constexpr TReagentRecord Iodine{TMatterCode::Iodine, RGB(80, 50, 50), "", "", "Ιώδιο"};
-constexpr TReagentRecord NaCl{TMatterCode::Salt, RGB(255, 255, 255), "NaCl", "Αλάτι",
-                              "Χλωριούχο νάτριο (αλάτι)"};
-constexpr TReagentRecord Sugar{TMatterCode::Sugar, RGB(255, 255, 255), "Sugar", "Ζάχαρη", "Ζάχαρη"};
+constexpr TReagentRecord Water{TMatterCode::Water, RGB(255, 255, 255), "Water", LAB_TEXT("Lab", "Νερό"),
+                               LAB_TEXT("Lab", "Νερό")};
+constexpr TReagentRecord Ethanol{TMatterCode::Ethanol, RGB(255, 255, 255), "Ethanol",
+                                 LAB_TEXT("Lab", "Οινόπνευμα"), LAB_TEXT("Lab", "Αιθανόλη (οινόπνευμα)")};
+constexpr TReagentRecord Iodine{TMatterCode::Iodine, RGB(80, 50, 50), "", "", LAB_TEXT("Lab", "Ιώδιο")};
+constexpr TReagentRecord NaCl{TMatterCode::Salt, RGB(255, 255, 255), "NaCl", LAB_TEXT("Lab", "Αλάτι"),
+                              LAB_TEXT("Lab", "Χλωριούχο νάτριο (αλάτι)")};
+constexpr TReagentRecord Sugar{TMatterCode::Sugar, RGB(255, 255, 255), "Sugar", LAB_TEXT("Lab", "Ζάχαρη"),
+                               LAB_TEXT("Lab", "Ζάχαρη")};
 constexpr TReagentRecord CuSO4{TMatterCode::CopperSulfate, RGB(0, 0, 255), "", "",
-                               "Θειικός χαλκός (γαλαζόπετρα)"};
-constexpr TReagentRecord Chalk{TMatterCode::Chalk, RGB(255, 255, 255), "", "", "Κιμωλία"};
+                               LAB_TEXT("Lab", "Θειικός χαλκός (γαλαζόπετρα)")};
+constexpr TReagentRecord Chalk{TMatterCode::Chalk, RGB(255, 255, 255), "", "", LAB_TEXT("Lab", "Κιμωλία")};
 
 TMatterial MaterialOf(const TReagentRecord& record, TMatterState state) {
     TMatterial material;

@@ -33,18 +33,20 @@ TLabSetup MiscibilityLabSetup() {
     setup.BinPicture = QStringLiteral("WASTEBOX2");
     setup.BinRules = BinRules();
     setup.Menu = {
-        {QStringLiteral("CMTube"), QStringLiteral("Δοκιμαστικός σωλήνας"),
+        {QStringLiteral("CMTube"), QStringLiteral(LAB_TEXT("Lab", "Δοκιμαστικός σωλήνας")),
          [](TBench* bench) -> TBenchItem* { return new TTube(bench); }},
-        {QStringLiteral("CMCylinder10ml"), QStringLiteral("Ογκομετρικός κύλινδρος 10ml"),
+        {QStringLiteral("CMCylinder10ml"), QStringLiteral(LAB_TEXT("Lab", "Ογκομετρικός κύλινδρος 10ml")),
          [](TBench* bench) -> TBenchItem* { return new TCylinder10ml(bench); }},
-        {QStringLiteral("CMRod"), QStringLiteral("Ράβδος ανάδευσης"), NewRod, true},
-        {QStringLiteral("CMWater"), QStringLiteral("Νερό"), NewWaterBottle},
-        {QStringLiteral("CMEthanol"), QStringLiteral("Αιθανόλη (οινόπνευμα)"), NewEthanolBottle},
-        {QStringLiteral("CMNaCl"), QStringLiteral("Χλωριούχο νάτριο (αλάτι)"), NewNaClBox},
-        {QStringLiteral("CMSugar"), QStringLiteral("Ζάχαρη"), NewSugarBox},
-        {QStringLiteral("CMIodine"), QStringLiteral("Ιώδιο"), NewIodineBox},
-        {QStringLiteral("CMCuSO4"), QStringLiteral("Θειικός χαλκός (γαλαζόπετρα)"), NewCuSO4Box},
-        {QStringLiteral("CMChalc"), QStringLiteral("Θρυμματισμένη κιμωλία"), NewChalcBox},
+        {QStringLiteral("CMRod"), QStringLiteral(LAB_TEXT("Lab", "Ράβδος ανάδευσης")), NewRod, true},
+        {QStringLiteral("CMWater"), QStringLiteral(LAB_TEXT("Lab", "Νερό")), NewWaterBottle},
+        {QStringLiteral("CMEthanol"), QStringLiteral(LAB_TEXT("Lab", "Αιθανόλη (οινόπνευμα)")),
+         NewEthanolBottle},
+        {QStringLiteral("CMNaCl"), QStringLiteral(LAB_TEXT("Lab", "Χλωριούχο νάτριο (αλάτι)")), NewNaClBox},
+        {QStringLiteral("CMSugar"), QStringLiteral(LAB_TEXT("Lab", "Ζάχαρη")), NewSugarBox},
+        {QStringLiteral("CMIodine"), QStringLiteral(LAB_TEXT("Lab", "Ιώδιο")), NewIodineBox},
+        {QStringLiteral("CMCuSO4"), QStringLiteral(LAB_TEXT("Lab", "Θειικός χαλκός (γαλαζόπετρα)")),
+         NewCuSO4Box},
+        {QStringLiteral("CMChalc"), QStringLiteral(LAB_TEXT("Lab", "Θρυμματισμένη κιμωλία")), NewChalcBox},
     };
     return setup;
 }

@@ -40,19 +40,19 @@ TLabSetup SolutionLabSetup() {
     setup.BinPicture = QStringLiteral("WASTEBOX7");
     setup.BinRules = BinRules();
     setup.Menu = {
-        {QStringLiteral("CMGlass250ml"), QStringLiteral("Ποτήρι 250 ml"),
+        {QStringLiteral("CMGlass250ml"), QStringLiteral(LAB_TEXT("Lab", "Ποτήρι 250 ml")),
          [](TBench* bench) -> TBenchItem* { return new TGlass250ml(bench); }},
-        {QStringLiteral("CMCylinder"), QStringLiteral("Ογκομετρικός κύλινδρος 100 ml"),
+        {QStringLiteral("CMCylinder"), QStringLiteral(LAB_TEXT("Lab", "Ογκομετρικός κύλινδρος 100 ml")),
          [](TBench* bench) -> TBenchItem* { return new TCylinder100ml(bench); }},
-        {QStringLiteral("CMBalance"), QStringLiteral("Ηλεκτρονικός ζυγός"),
+        {QStringLiteral("CMBalance"), QStringLiteral(LAB_TEXT("Lab", "Ηλεκτρονικός ζυγός")),
          [](TBench* bench) -> TBenchItem* { return new TBalance(bench); }},
-        {QStringLiteral("CMPycnometer"), QStringLiteral("Ηλεκτρονικό πυκνόμετρο"),
+        {QStringLiteral("CMPycnometer"), QStringLiteral(LAB_TEXT("Lab", "Ηλεκτρονικό πυκνόμετρο")),
          [](TBench* bench) -> TBenchItem* { return new TPycnometer(bench); }},
-        {QStringLiteral("CMRod"), QStringLiteral("Γυάλινη ράβδος"), NewRod, true},
-        {QStringLiteral("CMWater"), QStringLiteral("Νερό"), NewWaterBottle},
-        {QStringLiteral("CMAlcohol"), QStringLiteral("Οινόπνευμα"), NewEthanolBottle},
-        {QStringLiteral("CMSugar"), QStringLiteral("Ζάχαρη"), NewSugarBox},
-        {QStringLiteral("CMSalt"), QStringLiteral("Αλάτι"), NewNaClBox},
+        {QStringLiteral("CMRod"), QStringLiteral(LAB_TEXT("Lab", "Γυάλινη ράβδος")), NewRod, true},
+        {QStringLiteral("CMWater"), QStringLiteral(LAB_TEXT("Lab", "Νερό")), NewWaterBottle},
+        {QStringLiteral("CMAlcohol"), QStringLiteral(LAB_TEXT("Lab", "Οινόπνευμα")), NewEthanolBottle},
+        {QStringLiteral("CMSugar"), QStringLiteral(LAB_TEXT("Lab", "Ζάχαρη")), NewSugarBox},
+        {QStringLiteral("CMSalt"), QStringLiteral(LAB_TEXT("Lab", "Αλάτι")), NewNaClBox},
     };
     return setup;
 }

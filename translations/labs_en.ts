@@ -15,6 +15,154 @@
         <source>Διαλύματα</source>
         <translation>Solutions</translation>
     </message>
+    <message>
+        <source>Κιμωλία (θρυμματισμένη)</source>
+        <translation>Chalk (crushed)</translation>
+    </message>
+    <message>
+        <source>Θειικός χαλκός (γαλαζόπετρα)</source>
+        <translation>Copper sulfate (blue vitriol)</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη (οινόπνευμα)</source>
+        <translation>Ethanol (alcohol)</translation>
+    </message>
+    <message>
+        <source>Ιώδιο</source>
+        <translation>Iodine</translation>
+    </message>
+    <message>
+        <source>Χλωριούχο νάτριο (αλάτι)</source>
+        <translation>Sodium chloride (salt)</translation>
+    </message>
+    <message>
+        <source>Νερό</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Οινόπνευμα</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Αλάτι</source>
+        <translation>Salt</translation>
+    </message>
+    <message>
+        <source>Ζάχαρη</source>
+        <translation>Sugar</translation>
+    </message>
+    <message>
+        <source>Κιμωλία</source>
+        <translation>Chalk</translation>
+    </message>
+    <message>
+        <source>Δοκιμαστικός σωλήνας</source>
+        <translation>Test tube</translation>
+    </message>
+    <message>
+        <source>Ογκομετρικός κύλινδρος 10ml</source>
+        <translation>Graduated cylinder 10 ml</translation>
+    </message>
+    <message>
+        <source>Ράβδος ανάδευσης</source>
+        <translation>Stirring rod</translation>
+    </message>
+    <message>
+        <source>Θρυμματισμένη κιμωλία</source>
+        <translation>Crushed chalk</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη</source>
+        <translation>Ethanol</translation>
+    </message>
+    <message>
+        <source>Χλωριούχο νάτριο</source>
+        <translation>Sodium chloride</translation>
+    </message>
+    <message>
+        <source>Νερό, Χλωριούχο νάτριο</source>
+        <translation>Water, Sodium chloride</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη, Χλωριούχο νάτριο</source>
+        <translation>Ethanol, Sodium chloride</translation>
+    </message>
+    <message>
+        <source>Νερό, Ζάχαρη</source>
+        <translation>Water, Sugar</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη, Ζάχαρη</source>
+        <translation>Ethanol, Sugar</translation>
+    </message>
+    <message>
+        <source>Νερό, Ιώδιο</source>
+        <translation>Water, Iodine</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη, Ιώδιο</source>
+        <translation>Ethanol, Iodine</translation>
+    </message>
+    <message>
+        <source>Θειικός χαλκός</source>
+        <translation>Copper sulfate</translation>
+    </message>
+    <message>
+        <source>Νερό, Θειικός χαλκός</source>
+        <translation>Water, Copper sulfate</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη, Θειικός χαλκός</source>
+        <translation>Ethanol, Copper sulfate</translation>
+    </message>
+    <message>
+        <source>Νερό, Θρυμματισμένη κιμωλία</source>
+        <translation>Water, Crushed chalk</translation>
+    </message>
+    <message>
+        <source>Νερό, Κιμωλία</source>
+        <translation>Water, Chalk</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη, Θρυμματισμένη κιμωλία</source>
+        <translation>Ethanol, Crushed chalk</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη, Κιμωλία</source>
+        <translation>Ethanol, Chalk</translation>
+    </message>
+    <message>
+        <source>Ποτήρι 250 ml</source>
+        <translation>Beaker 250 ml</translation>
+    </message>
+    <message>
+        <source>Ογκομετρικός κύλινδρος 100 ml</source>
+        <translation>Graduated cylinder 100 ml</translation>
+    </message>
+    <message>
+        <source>Ηλεκτρονικός ζυγός</source>
+        <translation>Electronic balance</translation>
+    </message>
+    <message>
+        <source>Ηλεκτρονικό πυκνόμετρο</source>
+        <translation>Electronic concentration probe</translation>
+    </message>
+    <message>
+        <source>Γυάλινη ράβδος</source>
+        <translation>Glass rod</translation>
+    </message>
+    <message>
+        <source>Νερό, Αλάτι</source>
+        <translation>Water, Salt</translation>
+    </message>
+    <message>
+        <source>Αιθανόλη, Αλάτι</source>
+        <translation>Ethanol, Salt</translation>
+    </message>
+    <message>
+        <source>Νερό, Αιθανόλη</source>
+        <translation>Water, Ethanol</translation>
+    </message>
 </context>
 <context>
     <name>LabMain</name>
@@ -62,7 +210,7 @@
   --zoom N     the window N times larger (%1 to %2), for a projector
   --lang en    in English (without it: in Greek)
   --help       this help
-  --version    the program's version
+  --version    the program&apos;s version
 
 In the window: Ctrl+plus magnifies, Ctrl+minus shrinks, Ctrl+0 goes back.
 </translation>

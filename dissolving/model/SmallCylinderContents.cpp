@@ -1,5 +1,6 @@
 // The 10 ml cylinder's contents arithmetic: the volume setter, the drop and the filling tick.
 #include "SmallCylinderContents.h"
+#include "core/Translatable.h"
 
 #include "core/PourCase.h"
 
@@ -17,8 +18,8 @@ struct TLiquidName {
 
 // The hint names the liquid shortly, not by the bottle's full caption.
 constexpr std::array<TLiquidName, 2> LiquidNames = {{
-    {TMatterCode::Water, "Νερό"},
-    {TMatterCode::Ethanol, "Αιθανόλη"},
+    {TMatterCode::Water, LAB_TEXT("Lab", "Νερό")},
+    {TMatterCode::Ethanol, LAB_TEXT("Lab", "Αιθανόλη")},
 }};
 
 std::optional<long double> StepFrom(TSourceKind kind) {

@@ -1,5 +1,6 @@
 // The composition table, written once, and the look-ups over it.
 #include "Composition.h"
+#include "core/Translatable.h"
 
 #include "BeakerConstants.h"
 
@@ -11,20 +12,21 @@ using namespace Component;
 
 constexpr std::array<TComposition, 10> Compositions{{
     {0, BeakerCode::Empty, TMatterState::None, "", TTransferMode::Idle},
-    {Water, BeakerCode::Water, TMatterState::Liquid, "Νερό", TTransferMode::LiquidIn},
-    {Ethanol, BeakerCode::Ethanol, TMatterState::Liquid, "Αιθανόλη", TTransferMode::LiquidIn},
-    {Salt, BeakerCode::Salt, TMatterState::Solid, "Αλάτι", TTransferMode::SolidIn},
-    {Sugar, BeakerCode::Sugar, TMatterState::Solid, "Ζάχαρη", TTransferMode::SolidIn},
-    {Water | Salt, BeakerCode::WaterSalt, TMatterState::LiquidWithSolid, "Νερό, Αλάτι",
-     TTransferMode::Mixing},
-    {Ethanol | Salt, BeakerCode::EthanolSalt, TMatterState::LiquidWithSolid, "Αιθανόλη, Αλάτι",
-     TTransferMode::Mixing},
-    {Water | Ethanol, BeakerCode::WaterEthanol, TMatterState::Liquid, "Νερό, Αιθανόλη",
+    {Water, BeakerCode::Water, TMatterState::Liquid, LAB_TEXT("Lab", "Νερό"), TTransferMode::LiquidIn},
+    {Ethanol, BeakerCode::Ethanol, TMatterState::Liquid, LAB_TEXT("Lab", "Αιθανόλη"),
      TTransferMode::LiquidIn},
-    {Water | Sugar, BeakerCode::WaterSugar, TMatterState::LiquidWithSolid, "Νερό, Ζάχαρη",
+    {Salt, BeakerCode::Salt, TMatterState::Solid, LAB_TEXT("Lab", "Αλάτι"), TTransferMode::SolidIn},
+    {Sugar, BeakerCode::Sugar, TMatterState::Solid, LAB_TEXT("Lab", "Ζάχαρη"), TTransferMode::SolidIn},
+    {Water | Salt, BeakerCode::WaterSalt, TMatterState::LiquidWithSolid, LAB_TEXT("Lab", "Νερό, Αλάτι"),
      TTransferMode::Mixing},
-    {Ethanol | Sugar, BeakerCode::EthanolSugar, TMatterState::LiquidWithSolid, "Αιθανόλη, Ζάχαρη",
+    {Ethanol | Salt, BeakerCode::EthanolSalt, TMatterState::LiquidWithSolid,
+     LAB_TEXT("Lab", "Αιθανόλη, Αλάτι"), TTransferMode::Mixing},
+    {Water | Ethanol, BeakerCode::WaterEthanol, TMatterState::Liquid, LAB_TEXT("Lab", "Νερό, Αιθανόλη"),
+     TTransferMode::LiquidIn},
+    {Water | Sugar, BeakerCode::WaterSugar, TMatterState::LiquidWithSolid, LAB_TEXT("Lab", "Νερό, Ζάχαρη"),
      TTransferMode::Mixing},
+    {Ethanol | Sugar, BeakerCode::EthanolSugar, TMatterState::LiquidWithSolid,
+     LAB_TEXT("Lab", "Αιθανόλη, Ζάχαρη"), TTransferMode::Mixing},
 }};
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Matterial.h"
 #include "core/TransferMode.h"
+#include "core/Translatable.h"
 
 // Components as bits, so that mixing is a union.
 namespace Component {
@@ -39,7 +40,7 @@ struct TComposition {
 };
 
 // The hint of code 9 when ethanol from a bottle meets salt, instead of the table's.
-constexpr const char* EthanolOnSaltHint = "Αιθανόλη, Χλωριούχο νάτριο";
+constexpr const char* EthanolOnSaltHint = LAB_TEXT("Lab", "Αιθανόλη, Χλωριούχο νάτριο");
 
 // None when no composition has exactly these components (a solid with both liquids, salt with sugar).
 const TComposition* CompositionOf(unsigned components);

@@ -70,6 +70,7 @@ private slots:
         QCoreApplication::removeTranslator(&english);
         QCOMPARE(shown.Title, QStringLiteral("Solutions"));
         QCOMPARE(shown.Clean, QStringLiteral("Clear the bench"));
+        QCOMPARE(shown.FirstEntry, QStringLiteral("Beaker 250 ml"));
         QCOMPARE(shown.BinTip, QStringLiteral("Waste bin"));
     }
 
