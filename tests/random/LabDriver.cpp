@@ -7,12 +7,14 @@
 #include "bench/ChildForm.h"
 #include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
+#include "platform/BenchView.h"
 #include "solutions/SolutionForm.h"
 
 #include <QtGlobal>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -111,11 +113,21 @@ std::string TLabDriver::ChooseMenuEntry(int index, int number) {
     return {};
 }
 
-// An event on an item that is not on the bench (left out of a shrunk list, or thrown away) does nothing.
+// Whether the pupil can reach the item's centre: it lies in the visible part of the bench.
+bool TLabDriver::InView(const TBenchItem* item) const {
+    const TPoint origin = Bench().VisibleOrigin();
+    const TPoint centre = Gestures::Centre(item);
+    return centre.x >= origin.x && centre.x < origin.x + Bench().ClientWidth() && centre.y >= origin.y &&
+           centre.y < origin.y + Bench().ClientHeight();
+}
+
+// An event on an item that is not on the bench (left out of a shrunk list, or thrown away), or whose
+// centre is scrolled out of view, does nothing.
 std::string TLabDriver::Perform(const TUseEvent& e) {
     TBench& bench = Bench();
-    TBenchItem* a = ItemAt(e.A);
+    TBenchItem* a = e.Use == TUse::Menu || e.Use == TUse::Clear ? nullptr : ItemAt(e.A);
     TBenchItem* b = ItemAt(e.B);
+    if (a && !InView(a)) a = nullptr;
     switch (e.Use) {
     case TUse::Menu:
         return ChooseMenuEntry(e.A, e.B);
@@ -123,8 +135,8 @@ std::string TLabDriver::Perform(const TUseEvent& e) {
         if (a) {
             const TPoint origin = bench.VisibleOrigin();
             const TPoint centre = Gestures::Centre(a);
-            const int x = origin.x + std::abs(e.B) % std::max(1, bench.ClientWidth());
-            const int y = origin.y + std::abs(e.C) % std::max(1, bench.ClientHeight());
+            const int x = origin.x + std::abs(e.B) % std::max(1, bench.ClientWidth() * 5 / 4);
+            const int y = origin.y + std::abs(e.C) % std::max(1, bench.ClientHeight() * 5 / 4);
             Gestures::LeftDrag(bench, a, x - centre.x, y - centre.y);
         }
         break;
@@ -154,6 +166,10 @@ std::string TLabDriver::Perform(const TUseEvent& e) {
         FLedger.Reset();
         ForgetVanished();
         Name(e.A, Bin());
+        break;
+    case TUse::Scroll:
+        FForm->BenchView()->horizontalScrollBar()->setValue(e.A);
+        FForm->BenchView()->verticalScrollBar()->setValue(e.B);
         break;
     case TUse::Tick:
         break;

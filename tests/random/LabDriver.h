@@ -52,6 +52,7 @@ private:
     };
 
     TBenchItem* ItemAt(int number) const;
+    bool InView(const TBenchItem* item) const;
     void ForgetVanished();
     TBenchItem* Bin() const;
     std::string Perform(const TUseEvent& event);

@@ -142,8 +142,8 @@ private slots:
         QTest::addColumn<TLab>("lab");
         // The share of events after which a transfer runs, at least.
         QTest::addColumn<double>("transferShare");
-        QTest::addRow("solutions") << TLab::Solutions << 0.05;
-        QTest::addRow("dissolving") << TLab::Dissolving << 0.03;
+        QTest::addRow("solutions") << TLab::Solutions << 0.02;
+        QTest::addRow("dissolving") << TLab::Dissolving << 0.02;
     }
     // LABS_RANDOM_EVENTS sets the number of events per lab, LABS_RANDOM_SEED the first seed.
     void randomUse() {

@@ -25,6 +25,8 @@ const char* NameOf(TUse use) {
         return "Clear";
     case TUse::Tick:
         return "Tick";
+    case TUse::Scroll:
+        return "Scroll";
     }
     return "?";
 }

@@ -10,7 +10,8 @@
 
 enum class TUse : std::uint8_t {
     Menu,        // A: the menu entry; B: the number of the new item
-    Move,        // A: the item, moved with the left button so that its centre comes to (B, C) in view
+    Move,        // A: the item, moved with the left button so that its centre comes to (B, C) from the
+                 // top left of the view, which may be a little beyond its right or bottom edge
     Drag,        // A onto B with the right button, resting over B for C ticks of 100 ms before the drop
     DragToBin,   // A onto the waste bin
     CancelDrag,  // A towards B, resting there for C ticks, Escape before the button is let go
@@ -19,6 +20,7 @@ enum class TUse : std::uint8_t {
     RightClick,  // right press and release on A, without moving
     Clear,       // the clean button; A: the number of the new waste bin
     Tick,        // B ticks of the clock, A ms each
+    Scroll,      // the bench's scroll bars to (A, B)
 };
 
 struct TUseEvent {

@@ -40,6 +40,7 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         {TUse::DoubleClick, 20},
         {TUse::RightClick, 10},
         {TUse::Clear, 3},
+        {TUse::Scroll, 10},
     };
     int sum = 0;
     for (const TWeight& w : weights)
@@ -63,8 +64,8 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         break;
     case TUse::Move:
         event.A = anyItem();
-        event.B = Below(driver.Bench().ClientWidth());
-        event.C = Below(driver.Bench().ClientHeight());
+        event.B = Below(driver.Bench().ClientWidth() * 5 / 4);
+        event.C = Below(driver.Bench().ClientHeight() * 5 / 4);
         break;
     case TUse::Drag:
     case TUse::CancelDrag:
@@ -81,6 +82,13 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         break;
     case TUse::Clear:
         event.A = driver.NextNumber();
+        break;
+    case TUse::Scroll:
+        // Back to the top left as often as anywhere else, as a pupil goes back to where things stand.
+        if (Below(2) == 0) {
+            event.A = Below(driver.Bench().ExtentWidth());
+            event.B = Below(driver.Bench().ExtentHeight());
+        }
         break;
     case TUse::Tick:
         event.A = Below(3) == 0 ? 50 : 100;
