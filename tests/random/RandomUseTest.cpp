@@ -62,7 +62,7 @@ void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, con
 }
 
 // A crash cannot be shrunk in the process that crashed; it tells at least which episode to replay.
-char CrashNote[96] = "";
+char CrashNote[160] = "";
 
 #ifndef LABS_SANITIZED_BUILD
 void TellCrash(int signal) {
@@ -156,8 +156,10 @@ private slots:
         long long played = 0;
         long long withTransfer = 0;
         for (std::uint64_t seed = firstSeed; played < total; ++seed) {
-            std::snprintf(CrashNote, sizeof CrashNote, "random use crashed: %s lab, LABS_RANDOM_SEED=%llu\n",
-                          LabName(lab), static_cast<unsigned long long>(seed));
+            std::snprintf(
+                CrashNote, sizeof CrashNote,
+                "random use ended by a signal (a crash, or the watchdog): %s lab, LABS_RANDOM_SEED=%llu\n",
+                LabName(lab), static_cast<unsigned long long>(seed));
             TLabDriver driver(lab);
             TUseGenerator generator(seed);
             std::vector<TUseEvent> events;
