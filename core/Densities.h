@@ -1,10 +1,10 @@
-// The density of each pure substance, by its code, in g/ml: what turns a volume of it into grams wherever
-// matter is counted apart from a vessel's own rules.
+// The density of each pure substance, by its code, in g/ml, written once: the vessels' rules take theirs
+// from here, and so does whatever turns a volume of a substance into grams.
 #pragma once
 
 #include "Matterial.h"
 
-inline long double SubstanceDensity(TMatterCode code) {
+constexpr long double SubstanceDensity(TMatterCode code) {
     switch (code) {
     case TMatterCode::Water:
         return 1.0L;

@@ -1,5 +1,6 @@
 // The tube's transition and solubility tables, written once, and the look-ups over them.
 #include "TubeComposition.h"
+#include "core/Densities.h"
 #include "core/Translatable.h"
 
 #include <array>
@@ -81,10 +82,10 @@ constexpr std::array<TTubeTransition, 54> Transitions{{
 
 // The liquid is taken at 1 g/ml, so a saturation limit is grams per 100 ml of liquid either way.
 constexpr std::array<TSolubility, 4> Solubilities{{
-    {WaterSalt, 36.0L, 2.16L},
-    {WaterSugar, 100.0L, 1.58L},
-    {EthanolIodine, 20.0L, 4.9L},
-    {WaterCopperSulfate, 32.0L, 2.3L},
+    {WaterSalt, 36.0L, SubstanceDensity(TMatterCode::Salt)},
+    {WaterSugar, 100.0L, SubstanceDensity(TMatterCode::Sugar)},
+    {EthanolIodine, 20.0L, SubstanceDensity(TMatterCode::Iodine)},
+    {WaterCopperSulfate, 32.0L, SubstanceDensity(TMatterCode::CopperSulfate)},
 }};
 
 } // namespace

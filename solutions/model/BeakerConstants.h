@@ -2,15 +2,17 @@
 // the volume each kind of tick moves.
 #pragma once
 
+#include "core/Densities.h"
+
 namespace Beaker {
 
 constexpr long double Capacity = 250.0L;  // ml
 constexpr long double EmptyMass = 100.0L; // g, the empty beaker itself
 
-constexpr long double WaterDensity = 1.0L;    // g/ml
-constexpr long double EthanolDensity = 0.79L; // g/ml
-constexpr long double SaltDensity = 2.16L;    // g/ml
-constexpr long double SugarDensity = 1.58L;   // g/ml
+constexpr long double WaterDensity = SubstanceDensity(TMatterCode::Water);     // g/ml
+constexpr long double EthanolDensity = SubstanceDensity(TMatterCode::Ethanol); // g/ml
+constexpr long double SaltDensity = SubstanceDensity(TMatterCode::Salt);       // g/ml
+constexpr long double SugarDensity = SubstanceDensity(TMatterCode::Sugar);     // g/ml
 
 constexpr long double SaltSaturation = 36.0L;   // g of salt per 100 ml of liquid
 constexpr long double SugarSaturation = 100.0L; // g of sugar per 100 ml of liquid
