@@ -2,6 +2,7 @@
 #include "LabMain.h"
 
 #include "ChildForm.h"
+#include "FirstFrameQuit.h"
 #include "LabLanguage.h"
 #include "LabOptions.h"
 
@@ -10,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdio>
 #include <memory>
@@ -29,8 +32,13 @@ QString LabId(TLab lab) {
 QIcon LabIcon(TLab lab) {
     const QString id = LabId(lab);
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id), QSize(size, size));
+    // Read as PNG outright: QIcon::addFile would ask every image plugin what the file is, which opens
+    // them all at start.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -102,6 +110,8 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     QApplication::setWindowIcon(LabIcon(lab));
     QApplication::setDesktopFileName(LabId(lab));
     form->SetZoom(options.Zoom);
+    // For timing the start-up (benchmarks/): quit once the first frame is painted.
+    if (qEnvironmentVariableIsSet("LABS_QUIT_AT_FIRST_FRAME")) new TFirstFrameQuit(app.get());
     form->show();
     return app->exec();
 }

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 
 namespace {
 
@@ -45,7 +46,11 @@ QHash<QString, Pictures::TKeyed>& Keyed() {
 QImage Decode(const QString& key) {
     const QString path = Index().value(key);
     if (path.isEmpty()) return QImage();
-    const QImage image(path);
+    // Read by the name's own format: left to guess, Qt would open every image plugin it has to ask it
+    // first, a good part of the start-up.
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
 }
 

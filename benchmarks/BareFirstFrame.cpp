@@ -1,0 +1,31 @@
+// The yardstick of the start-up benchmark: a bare Qt Widgets program whose plain window of a lab
+// window's size quits at its first paint, as the labs do under LABS_QUIT_AT_FIRST_FRAME.
+#include <QApplication>
+#include <QMetaObject>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace {
+
+class TFirstPaintWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        // Queued, as in the labs, so the frame is flushed before the loop ends.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+// bare_first_frame WIDTH HEIGHT
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int width = argc > 2 ? std::atoi(argv[1]) : 580;
+    const int height = argc > 2 ? std::atoi(argv[2]) : 373;
+    TFirstPaintWindow window;
+    window.resize(width, height);
+    window.show();
+    return app.exec();
+}
