@@ -5,8 +5,6 @@
 #include "LabNaming.h"
 #include "StirPath.h"
 
-#include "platform/Messages.h"
-
 TRod::TRod(TBench* owner)
     : TStirringRod(owner), FPictures(*this, {ItemPictureName(QStringLiteral("ROD")), QString(),
                                              QStringLiteral("Rod image not loaded"), false}) {
@@ -24,8 +22,7 @@ void TRod::StirOn(const TStirPath& path) {
     FStirring = true;
     FPath = &path;
     if (FTimer) return;
-    FTimer = Timers().CreateTimer(TimerInterval, [this] { StirStep(); });
-    if (!FTimer) ShowMessage(QStringLiteral("No more Timers"));
+    FTimer = CreateItemTimer(TimerInterval, [this] { StirStep(); });
 }
 
 // A vessel that places the rod again (set upright after pouring out, put on or taken off a balance)

@@ -5,7 +5,6 @@
 #include "Cylinder10mlDrawing.h"
 
 #include "bench/ItemReport.h"
-#include "platform/Messages.h"
 #include "platform/Sound.h"
 
 #include "core/Densities.h"
@@ -87,8 +86,7 @@ void TCylinder10ml::TakeSource(TBenchItem* item, TPourSource& source) {
 
 void TCylinder10ml::StartTimer() {
     if (FTimer) return;
-    FTimer = Timers().CreateTimer(TimerInterval, [this] { Tick(); });
-    if (!FTimer) ShowMessage(QStringLiteral("No more Timers"));
+    FTimer = CreateItemTimer(TimerInterval, [this] { Tick(); });
 }
 
 void TCylinder10ml::StopTimer() {

@@ -11,7 +11,6 @@
 #include "bench/PourSource.h"
 #include "bench/StirPath.h"
 #include "bench/StirringRod.h"
-#include "platform/Messages.h"
 #include "platform/Sound.h"
 
 #include "core/Densities.h"
@@ -128,8 +127,7 @@ void TTube::StandRod(TStirringRod* rod) {
 
 void TTube::StartTimer() {
     if (FTimer) return;
-    FTimer = Timers().CreateTimer(TimerInterval, [this] { Tick(); });
-    if (!FTimer) ShowMessage(QStringLiteral("No more Timers"));
+    FTimer = CreateItemTimer(TimerInterval, [this] { Tick(); });
 }
 
 void TTube::StopTimer() {

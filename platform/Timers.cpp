@@ -3,6 +3,7 @@
 #include "Timers.h"
 
 #include "BeatTimers.h"
+#include "Messages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -116,4 +117,10 @@ void TManualClock::Advance(int ms) {
 
 int TManualClock::RunningTimers() const {
     return static_cast<int>(FEntries->size());
+}
+
+std::unique_ptr<TTimer> CreateItemTimer(int intervalMs, std::function<void()> onTimer) {
+    std::unique_ptr<TTimer> timer = Timers().CreateTimer(intervalMs, std::move(onTimer));
+    if (!timer) ShowMessage(QStringLiteral("No more Timers"));
+    return timer;
 }

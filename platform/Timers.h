@@ -25,6 +25,10 @@ TTimerService& Timers();
 // Sets the service in force (none: back to the shared beat). The caller keeps ownership.
 void SetTimerService(TTimerService* service);
 
+// A timer from the service in force for an item's work; when the service refuses one, the pupil is told
+// "No more Timers" and none is returned, and the program carries on.
+std::unique_ptr<TTimer> CreateItemTimer(int intervalMs, std::function<void()> onTimer);
+
 // A clock that only moves when told: due timers fire in time order, those due at the same moment in the
 // order they were created. It can also refuse to create timers.
 class TManualClock : public TTimerService {

@@ -57,9 +57,11 @@ void TBalance::SetSwitchedOn(int flag) {
     Repaint();
 }
 
+// Pushed after every tick: the display is drawn again only when it would show something else.
 void TBalance::ShowMass(long double mass) {
+    if (mass == FReading) return;
     FReading = mass;
-    Repaint();
+    if (FSwitchedOn == 1) Repaint();
 }
 
 bool TBalance::CanAccept(TGraphicControl* source) const {

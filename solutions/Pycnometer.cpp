@@ -27,12 +27,16 @@ TPycnometer::TPycnometer(TBench* owner)
     FPictures.Load(false);
 }
 
+// Pushed at every step of the vessel: the display is drawn again only when it would show something else.
 void TPycnometer::ShowValue(long double value) {
-    FReading = value;
+    QString unit = FUnit;
     if (FVessel) {
-        const QString unit = UnitOf(FVessel->CompositionCode());
-        if (!unit.isEmpty()) FUnit = unit;
+        const QString vesselUnit = UnitOf(FVessel->CompositionCode());
+        if (!vesselUnit.isEmpty()) unit = vesselUnit;
     }
+    if (value == FReading && unit == FUnit) return;
+    FReading = value;
+    FUnit = unit;
     Repaint();
 }
 

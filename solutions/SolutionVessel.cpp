@@ -9,7 +9,6 @@
 #include "bench/ItemReport.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
-#include "platform/Messages.h"
 #include "platform/Sound.h"
 
 namespace {
@@ -99,8 +98,7 @@ void TSolutionVessel::PlaceStandingItems() {
 
 void TSolutionVessel::StartTimer() {
     if (FTimer) return;
-    FTimer = Timers().CreateTimer(TimerInterval, [this] { Tick(); });
-    if (!FTimer) ShowMessage(QStringLiteral("No more Timers"));
+    FTimer = CreateItemTimer(TimerInterval, [this] { Tick(); });
 }
 
 void TSolutionVessel::StopTimer() {

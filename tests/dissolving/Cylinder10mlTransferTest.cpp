@@ -63,10 +63,6 @@ bool Near(long double a, long double b) {
     return std::fabs(a - b) < 1e-12L;
 }
 
-QString LastSound(const TSoundRecorder& sound) {
-    return sound.Log.isEmpty() ? QString() : sound.Log.last();
-}
-
 } // namespace
 
 class Cylinder10mlTransferTest : public QObject {

@@ -17,10 +17,6 @@ bool Near(long double a, long double b) {
     return std::fabs(a - b) < 1e-9L;
 }
 
-QString LastSound(const TSoundRecorder& sound) {
-    return sound.Log.isEmpty() ? QString() : sound.Log.last();
-}
-
 } // namespace
 
 class Glass250mlTransferTest : public QObject {

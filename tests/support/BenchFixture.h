@@ -13,6 +13,11 @@ class TGraphicControl;
 
 // Whether the item is still on the bench (not thrown away, not destroyed).
 bool OnBench(const TBench& bench, const TGraphicControl* item);
+
+// The last thing the sound channel was told: "play <file>" or "stop"; empty when it was told nothing.
+inline QString LastSound(const TSoundRecorder& sound) {
+    return sound.Log.isEmpty() ? QString() : sound.Log.last();
+}
 // The colour the item's surface shows at (x, y), without its transparency.
 TColor SurfacePixel(TGraphicControl* item, int x, int y);
 
