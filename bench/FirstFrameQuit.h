@@ -1,4 +1,4 @@
-// TFirstFrameQuit: ends the program once its first frame is painted, for timing the start-up by hand.
+// TFirstFrameQuit: ends the program once its first frame is painted, for timing the start-up.
 #pragma once
 
 #include <QObject>

@@ -1,9 +1,12 @@
 // The yardstick of the start-up benchmark: a bare Qt Widgets program whose plain window of a lab
-// window's size quits at its first paint, as the labs do under LABS_QUIT_AT_FIRST_FRAME.
+// window's size tells when its first paint is out and quits, as the labs do under
+// LABS_QUIT_AT_FIRST_FRAME.
 #include <QApplication>
 #include <QMetaObject>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -12,8 +15,17 @@ class TFirstPaintWindow : public QWidget {
 protected:
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
-        // Queued, as in the labs, so the frame is flushed before the loop ends.
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        // Queued, as in the labs, so the frame is flushed before the moment is taken.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("first frame %lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
     }
 };
 
