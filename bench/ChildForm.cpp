@@ -38,9 +38,10 @@ constexpr int CleanGlyph = 34;
 constexpr int SubstancesGlyph = 32;
 constexpr int MenuPicture = 16;
 
-// A picture with its white pixels left out, for buttons and menu entries; magnified only pixel by pixel.
+// A picture with its white pixels left out, for buttons and menu entries; magnified only pixel by pixel,
+// and read when it is first shown.
 QIcon TransparentIcon(const QString& pictureName) {
-    return PixelIcon(Pictures::Load(pictureName));
+    return PixelIcon([pictureName] { return Pictures::Load(pictureName); });
 }
 
 QToolButton* FlatButton(QWidget* parent, const QString& glyph, const QString& hint) {

@@ -7,11 +7,11 @@
 #include "LabOptions.h"
 
 #include "platform/Application.h"
+#include "platform/PngFile.h"
 #include "platform/Sound.h"
 
 #include <QCoreApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 
 #include <cstdio>
@@ -28,17 +28,13 @@ QString LabId(TLab lab) {
     return lab == TLab::Solutions ? QStringLiteral(LABS_SOLUTION_ID) : QStringLiteral(LABS_MISCIBIL_ID);
 }
 
-// The program's icon in every size drawn, as the desktop menu shows it.
+// The program's icon in the sizes a window shows; the desktop's menu takes the larger ones installed.
 QIcon LabIcon(TLab lab) {
     const QString id = LabId(lab);
     QIcon icon;
-    // Read as PNG outright: QIcon::addFile would ask every image plugin what the file is, which opens
-    // them all at start.
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    // Read as PNG outright: QIcon::addFile would ask every image plugin what the file is.
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id))));
     return icon;
 }
 

@@ -64,6 +64,10 @@ TBenchView::~TBenchView() {
     FBench = nullptr;
 }
 
+QSize TBenchView::sizeHint() const {
+    return FSurface ? FSurface->size() : QSize();
+}
+
 QWidget* TBenchView::Surface() const {
     return FSurface;
 }

@@ -24,6 +24,10 @@ public:
     int Zoom() const;
     void SetZoom(int zoom);
 
+    // The bench's own size. The scroll area's would measure the font, and so set up every font of the
+    // system before the first frame, which shows no text.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -1,34 +1,15 @@
-// The program's pictures under ":/pictures/", found by base name without regard to case, decoded once.
+// The program's pictures under ":/pictures/", found by name without regard to case, decoded once.
 #include "Pictures.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
+#include "PngFile.h"
+
 #include <QHash>
-#include <QImageReader>
 
 namespace {
-
-QHash<QString, QString>& PathsByName() {
-    static QHash<QString, QString> paths;
-    return paths;
-}
 
 QSet<QString>& Hidden() {
     static QSet<QString> hidden;
     return hidden;
-}
-
-// Built on first use, when every linked resource file has been registered.
-const QHash<QString, QString>& Index() {
-    QHash<QString, QString>& paths = PathsByName();
-    if (paths.isEmpty()) {
-        QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            paths.insert(QFileInfo(path).completeBaseName().toLower(), path);
-        }
-    }
-    return paths;
 }
 
 // Both caches hold a picture only once it was asked for; a missing one is looked for again each time, so
@@ -43,15 +24,10 @@ QHash<QString, Pictures::TKeyed>& Keyed() {
     return keyed;
 }
 
+// Every picture is embedded under its name in lower case (see the build), so it is opened by path,
+// without listing the folder.
 QImage Decode(const QString& key) {
-    const QString path = Index().value(key);
-    if (path.isEmpty()) return QImage();
-    // Read by the name's own format: left to guess, Qt would open every image plugin it has to ask it
-    // first, a good part of the start-up.
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
+    return ReadPng(QStringLiteral(":/pictures/%1.png").arg(key));
 }
 
 Pictures::TKeyed MakeKeyed(QImage image) {

@@ -7,15 +7,38 @@
 #include <QStyle>
 #include <QStyleOption>
 
-TPixelIconEngine::TPixelIconEngine(QImage picture) : FPicture(std::move(picture)) {}
+namespace {
+
+QImage WithoutWhite(const QImage& picture) {
+    if (picture.isNull()) return QImage();
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
+        for (int x = 0; x < clear.width(); ++x)
+            if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) line[x] = 0;
+    }
+    return clear;
+}
+
+} // namespace
+
+TPixelIconEngine::TPixelIconEngine(std::function<QImage()> picture) : FLoad(std::move(picture)) {}
+
+const QImage& TPixelIconEngine::Picture() {
+    if (!FLoaded) {
+        FLoaded = true;
+        FPicture = WithoutWhite(FLoad());
+    }
+    return FPicture;
+}
 
 QSize TPixelIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
-    return FPicture.size().scaled(size, Qt::KeepAspectRatio);
+    return Picture().size().scaled(size, Qt::KeepAspectRatio);
 }
 
 QPixmap TPixelIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
-    if (FPicture.isNull() || size.isEmpty()) return QPixmap();
-    QPixmap pixmap = QPixmap::fromImage(FPicture.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    if (Picture().isNull() || size.isEmpty()) return QPixmap();
+    QPixmap pixmap = QPixmap::fromImage(Picture().scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
     if (mode == QIcon::Disabled) {
         QStyleOption option;
         option.palette = QApplication::palette();
@@ -35,24 +58,22 @@ void TPixelIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode m
 }
 
 QList<QSize> TPixelIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
-    return {FPicture.size()};
+    if (Picture().isNull()) return {};
+    return {Picture().size()};
+}
+
+bool TPixelIconEngine::isNull() {
+    return Picture().isNull();
 }
 
 QIconEngine* TPixelIconEngine::clone() const {
-    return new TPixelIconEngine(FPicture);
+    return new TPixelIconEngine(*this);
 }
 
 QString TPixelIconEngine::key() const {
     return QStringLiteral("TPixelIconEngine");
 }
 
-QIcon PixelIcon(const QImage& picture) {
-    if (picture.isNull()) return QIcon();
-    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < clear.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
-        for (int x = 0; x < clear.width(); ++x)
-            if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) line[x] = 0;
-    }
-    return QIcon(new TPixelIconEngine(clear));
+QIcon PixelIcon(std::function<QImage()> picture) {
+    return QIcon(new TPixelIconEngine(std::move(picture)));
 }

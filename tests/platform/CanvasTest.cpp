@@ -1,7 +1,13 @@
 // Canvas pixel rules (lines with the end point left out, rectangles, polygons, keyed drawing, copies,
-// text), bitmaps, and pictures found by name, decoded once and shared with their key colour clear.
+// text), bitmaps, pictures found by name, decoded once and shared with their key colour clear, and the
+// PNG reader behind them.
 #include "platform/Bitmap.h"
 #include "platform/Pictures.h"
+#include "platform/PngFile.h"
+
+#include <QDirIterator>
+#include <QImageReader>
+#include <QTemporaryFile>
 
 #include <QPainter>
 #include <QtTest>
@@ -344,6 +350,44 @@ private slots:
         copied.Canvas.CopyRect(Rect(0, 0, 4, 3), b.Canvas, Rect(0, 0, 4, 3));
         QCOMPARE(copied.Image().pixel(0, 2), qRgb(255, 255, 255));
         QCOMPARE(copied.Canvas.Pixel(1, 1), RGB(10, 20, 30));
+    }
+
+    // Every picture and icon the programs carry reads pixel for pixel as Qt's own reader gives it.
+    void pngFilesReadAsQtReadsThem() {
+        int read = 0;
+        for (const char* folder : {":/pictures", ":/icons"}) {
+            QDirIterator it(QLatin1String(folder), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                const QImage expected = QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
+                QVERIFY2(!expected.isNull(), qPrintable(path));
+                QCOMPARE(ReadPng(path), expected);
+                ++read;
+            }
+        }
+        QVERIFY(read > 50);
+    }
+
+    // What is not a whole PNG reads as no picture.
+    void pngReaderRefusesWhatIsNoPicture() {
+        QFile png(QStringLiteral(":/pictures/probe_up.png"));
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        const QByteArray whole = png.readAll();
+        const std::pair<const char*, QByteArray> cases[] = {
+            {"empty", QByteArray()},
+            {"not a PNG", QByteArray("RIFF....WAVEfmt ")},
+            {"header only", whole.left(33)},
+            {"cut short in the pixels", whole.left(whole.size() - 20)},
+        };
+        for (const auto& [what, bytes] : cases) {
+            QTemporaryFile file;
+            QVERIFY(file.open());
+            file.write(bytes);
+            file.close();
+            QVERIFY2(ReadPng(file.fileName()).isNull(), what);
+        }
+        QVERIFY(ReadPng(QStringLiteral(":/pictures/no_such_picture.png")).isNull());
+        QVERIFY(!ReadPng(png.fileName()).isNull());
     }
 
     void hiddenPictureLoadsAsMissing() {
