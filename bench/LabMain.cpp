@@ -1,8 +1,8 @@
 // Program start shared by both labs: the command line, the application object and title, the window.
 #include "LabMain.h"
 
+#include "AfterFirstFrame.h"
 #include "ChildForm.h"
-#include "FirstFrameQuit.h"
 #include "LabLanguage.h"
 #include "LabOptions.h"
 
@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -36,6 +37,15 @@ QIcon LabIcon(TLab lab) {
     for (int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id))));
     return icon;
+}
+
+// For timing the start-up (benchmarks/): the moment the first frame is out, on the monotonic clock the
+// benchmark starts the program by; what the program would do after it is no part of the start.
+void ReportFirstFrameAndQuit() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("first frame %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::fflush(stdout);
+    QCoreApplication::quit();
 }
 
 // What the command line asks for that needs no window: help, the version, a refusal.
@@ -103,11 +113,11 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     // The application title is what the taskbar shows; it equals the window caption.
     QApplication::setApplicationName(form->windowTitle());
     QApplication::setApplicationDisplayName(form->windowTitle());
-    QApplication::setWindowIcon(LabIcon(lab));
     QApplication::setDesktopFileName(LabId(lab));
     form->SetZoom(options.Zoom);
-    // For timing the start-up (benchmarks/): quit once the first frame is painted.
-    if (qEnvironmentVariableIsSet("LABS_QUIT_AT_FIRST_FRAME")) new TFirstFrameQuit(app.get());
+    if (qEnvironmentVariableIsSet("LABS_QUIT_AT_FIRST_FRAME")) AfterFirstFrame(app.get(), ReportFirstFrameAndQuit);
+    // The title bar and the task bar take the icon a moment later; the window itself needs none of it.
+    AfterFirstFrame(app.get(), [lab] { QApplication::setWindowIcon(LabIcon(lab)); });
     form->show();
     return app->exec();
 }
