@@ -1,9 +1,10 @@
-// The program's pictures under ":/pictures/", found by name without regard to case, decoded once.
+// The program's pictures under ":/pictures/", found by name without regard to case, embedded decoded.
 #include "Pictures.h"
 
-#include "PngFile.h"
+#include "PackedPicture.h"
 
 #include <QHash>
+#include <QResource>
 
 namespace {
 
@@ -12,35 +13,35 @@ QSet<QString>& Hidden() {
     return hidden;
 }
 
-// Both caches hold a picture only once it was asked for; a missing one is looked for again each time, so
-// that it stays an ordinary, repeatable outcome.
-QHash<QString, QImage>& Decoded() {
-    static QHash<QString, QImage> decoded;
-    return decoded;
-}
-
+// A keyed picture is kept once it was asked for; a missing one is looked for again each time, so that it
+// stays an ordinary, repeatable outcome.
 QHash<QString, Pictures::TKeyed>& Keyed() {
     static QHash<QString, Pictures::TKeyed> keyed;
     return keyed;
 }
 
-// Every picture is embedded under its name in lower case (see the build), so it is opened by path,
-// without listing the folder.
-QImage Decode(const QString& key) {
-    return ReadPng(QStringLiteral(":/pictures/%1.png").arg(key));
+// Every picture is embedded decoded, under its name in lower case (see the build), so it is opened by
+// path, without listing the folder, and read in place.
+QImage Embedded(const QString& key) {
+    const QResource resource(QStringLiteral(":/pictures/%1.pix").arg(key));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return QImage();
+    return PackedPicture::Unpack(resource.data(), resource.size());
 }
 
-Pictures::TKeyed MakeKeyed(QImage image) {
+Pictures::TKeyed MakeKeyed(const QImage& image) {
     Pictures::TKeyed keyed;
     const QRgb key = image.pixel(0, image.height() - 1) & RGB_MASK;
     keyed.Key = RGB(static_cast<unsigned>(qRed(key)), static_cast<unsigned>(qGreen(key)),
                     static_cast<unsigned>(qBlue(key)));
+    // Keyed and premultiplied in one pass from the embedded pixels.
+    keyed.Image = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (keyed.Image.isNull()) return Pictures::TKeyed();
     for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(keyed.Image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & RGB_MASK) == key || qAlpha(line[x]) == 0) line[x] = 0;
+            out[x] = (in[x] & RGB_MASK) == key || qAlpha(in[x]) == 0 ? 0 : qPremultiply(in[x]);
     }
-    keyed.Image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return keyed;
 }
 
@@ -51,11 +52,7 @@ namespace Pictures {
 QImage Load(const QString& name) {
     const QString key = name.toLower();
     if (Hidden().contains(key)) return QImage();
-    const auto found = Decoded().constFind(key);
-    if (found != Decoded().constEnd()) return *found;
-    const QImage image = Decode(key);
-    if (!image.isNull()) Decoded().insert(key, image);
-    return image;
+    return Embedded(key);
 }
 
 TKeyed LoadKeyed(const QString& name) {
@@ -63,9 +60,10 @@ TKeyed LoadKeyed(const QString& name) {
     if (Hidden().contains(key)) return TKeyed();
     const auto found = Keyed().constFind(key);
     if (found != Keyed().constEnd()) return *found;
-    const QImage decoded = Decode(key);
-    if (decoded.isNull()) return TKeyed();
-    const TKeyed keyed = MakeKeyed(decoded);
+    const QImage embedded = Embedded(key);
+    if (embedded.isNull()) return TKeyed();
+    const TKeyed keyed = MakeKeyed(embedded);
+    if (keyed.Image.isNull()) return TKeyed();
     Keyed().insert(key, keyed);
     return keyed;
 }

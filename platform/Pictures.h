@@ -1,4 +1,4 @@
-// The program's pictures, found by resource name without regard to case, each decoded once and shared.
+// The program's pictures, found by name without regard to case; embedded decoded, they are read in place.
 #pragma once
 
 #include "core/Color.h"

@@ -1,7 +1,8 @@
 // Canvas pixel rules (lines with the end point left out, rectangles, polygons, keyed drawing, copies,
-// text), bitmaps, pictures found by name, decoded once and shared with their key colour clear, and the
-// PNG reader behind them.
+// text), bitmaps, pictures found by name and shared with their key colour clear, how they are embedded,
+// and the PNG reader.
 #include "platform/Bitmap.h"
+#include "platform/PackedPicture.h"
 #include "platform/Pictures.h"
 #include "platform/PngFile.h"
 
@@ -352,25 +353,68 @@ private slots:
         QCOMPARE(copied.Canvas.Pixel(1, 1), RGB(10, 20, 30));
     }
 
-    // Every picture and icon the programs carry reads pixel for pixel as Qt's own reader gives it.
-    void pngFilesReadAsQtReadsThem() {
-        int read = 0;
-        for (const char* folder : {":/pictures", ":/icons"}) {
-            QDirIterator it(QLatin1String(folder), QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                const QImage expected = QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
-                QVERIFY2(!expected.isNull(), qPrintable(path));
-                QCOMPARE(ReadPng(path), expected);
-                ++read;
-            }
+    // Every picture the programs carry is its PNG as Qt reads it, pixel for pixel, and so is every
+    // icon read through the program's own PNG reader.
+    void picturesAndIconsAreTheirPngFiles() {
+        int pictures = 0;
+        QDirIterator sources(QStringLiteral(LABS_PICTURES_SOURCE_DIR), {QStringLiteral("*.png")}, QDir::Files);
+        while (sources.hasNext()) {
+            const QString path = sources.next();
+            const QImage expected = QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!expected.isNull(), qPrintable(path));
+            QCOMPARE(Pictures::Load(QFileInfo(path).completeBaseName()), expected);
+            ++pictures;
         }
-        QVERIFY(read > 50);
+        QVERIFY(pictures > 50);
+        int icons = 0;
+        QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QCOMPARE(ReadPng(path), QImageReader(path).read().convertToFormat(QImage::Format_ARGB32));
+            ++icons;
+        }
+        QVERIFY(icons > 0);
+    }
+
+    // A packed picture reads back whole wherever its bytes lie; anything else is no picture.
+    void packedPicturesReadBackOrNotAtAll() {
+        QImage picture(3, 2, QImage::Format_ARGB32);
+        picture.fill(qRgba(10, 20, 30, 255));
+        picture.setPixel(2, 1, qRgba(0, 0, 0, 0));
+        const QByteArray packed = PackedPicture::Pack(picture);
+        QCOMPARE(packed.size(), 16 + 3 * 2 * 4);
+        // Read in place, and from an odd address, where it is copied.
+        QByteArray shifted = QByteArray(1, '\0') + packed;
+        QCOMPARE(PackedPicture::Unpack(reinterpret_cast<const uchar*>(packed.constData()), packed.size()),
+                 picture);
+        QCOMPARE(PackedPicture::Unpack(reinterpret_cast<const uchar*>(shifted.constData()) + 1, packed.size()),
+                 picture);
+
+        QByteArray badMagic = packed;
+        badMagic[0] = 'X';
+        QByteArray noWidth = packed;
+        noWidth[8] = noWidth[9] = noWidth[10] = noWidth[11] = '\0';
+        QByteArray huge = packed;
+        huge[11] = '\x7f';
+        const std::pair<const char*, QByteArray> faults[] = {
+            {"empty", QByteArray()},
+            {"header cut short", packed.left(12)},
+            {"pixels cut short", packed.left(packed.size() - 1)},
+            {"bytes beyond the pixels", packed + QByteArray(4, '\0')},
+            {"another magic", badMagic},
+            {"no width", noWidth},
+            {"a width beyond any picture", huge},
+        };
+        for (const auto& [what, bytes] : faults)
+            QVERIFY2(PackedPicture::Unpack(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size())
+                         .isNull(),
+                     what);
+        QVERIFY(PackedPicture::Unpack(nullptr, 0).isNull());
     }
 
     // What is not a whole PNG reads as no picture.
     void pngReaderRefusesWhatIsNoPicture() {
-        QFile png(QStringLiteral(":/pictures/probe_up.png"));
+        QFile png(QStringLiteral(LABS_PICTURES_SOURCE_DIR "/CleanSB.png"));
         QVERIFY(png.open(QIODevice::ReadOnly));
         const QByteArray whole = png.readAll();
         const std::pair<const char*, QByteArray> cases[] = {
@@ -386,7 +430,7 @@ private slots:
             file.close();
             QVERIFY2(ReadPng(file.fileName()).isNull(), what);
         }
-        QVERIFY(ReadPng(QStringLiteral(":/pictures/no_such_picture.png")).isNull());
+        QVERIFY(ReadPng(QStringLiteral(":/icons/no_such_icon.png")).isNull());
         QVERIFY(!ReadPng(png.fileName()).isNull());
     }
 
