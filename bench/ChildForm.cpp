@@ -105,22 +105,6 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     connect(FCleanSB, &QToolButton::clicked, this, [this] { CleanBench(); });
     connect(FSubstancesSB, &QToolButton::clicked, this, [this] { OpenMaterialsMenu(); });
 
-    FPopup = new QMenu(this);
-    FPopup->setObjectName(QStringLiteral("Substancespopup"));
-    FMenuStyle = new TZoomedMenuStyle;
-    FMenuStyle->setParent(this);
-    FPopup->setStyle(FMenuStyle);
-    for (int i = 0; i < static_cast<int>(FSetup.Menu.size()); ++i) {
-        const TMenuEntry& entry = FSetup.Menu[static_cast<std::size_t>(i)];
-        QAction* action =
-            FPopup->addAction(TransparentIcon(QStringLiteral("Menu_") + entry.Name),
-                              QCoreApplication::translate("Lab", entry.Caption.toUtf8().constData()));
-        action->setObjectName(entry.Name);
-        action->setEnabled(static_cast<bool>(entry.Create));
-        connect(action, &QAction::triggered, this, [this, i] { ChooseMenuEntry(i); });
-        if (entry.SeparatorAfter) FPopup->addSeparator();
-    }
-
     const auto zoomAction = [this](std::initializer_list<QKeyCombination> keys, auto step) {
         auto* action = new QAction(this);
         action->setShortcuts(Keys(keys));
@@ -245,15 +229,45 @@ void TChildForm::ApplyZoom() {
         FBevels[i]->setGeometry(0, (i == 0 ? BevelOneY : BevelTwoY) * z, FSetup.StripWidth * z, 2 * z);
         FBevels[i]->setLineWidth(z);
     }
-    static_cast<TZoomedMenuStyle*>(FMenuStyle)->Zoom = z;
-    QFont menuFont = font();
-    menuFont.setPointSizeF(menuFont.pointSizeF() * z);
-    FPopup->setFont(menuFont);
+    if (FPopup) ZoomMenu();
     // The hints of the buttons and the items are read from the back of the room too.
-    QToolTip::setFont(menuFont);
+    QToolTip::setFont(ZoomedFont());
     if (FBenchView) FBenchView->SetZoom(z);
 }
 
 void TChildForm::OpenMaterialsMenu() {
-    FPopup->popup(MaterialsMenuPosition());
+    SubstancesPopup()->popup(MaterialsMenuPosition());
+}
+
+// Made when it is first opened (or looked at), so that the window shows without waiting for it.
+QMenu* TChildForm::SubstancesPopup() {
+    if (FPopup) return FPopup;
+    FPopup = new QMenu(this);
+    FPopup->setObjectName(QStringLiteral("Substancespopup"));
+    FMenuStyle = new TZoomedMenuStyle;
+    FMenuStyle->setParent(this);
+    FPopup->setStyle(FMenuStyle);
+    for (int i = 0; i < static_cast<int>(FSetup.Menu.size()); ++i) {
+        const TMenuEntry& entry = FSetup.Menu[static_cast<std::size_t>(i)];
+        QAction* action =
+            FPopup->addAction(TransparentIcon(QStringLiteral("Menu_") + entry.Name),
+                              QCoreApplication::translate("Lab", entry.Caption.toUtf8().constData()));
+        action->setObjectName(entry.Name);
+        action->setEnabled(static_cast<bool>(entry.Create));
+        connect(action, &QAction::triggered, this, [this, i] { ChooseMenuEntry(i); });
+        if (entry.SeparatorAfter) FPopup->addSeparator();
+    }
+    ZoomMenu();
+    return FPopup;
+}
+
+void TChildForm::ZoomMenu() {
+    static_cast<TZoomedMenuStyle*>(FMenuStyle)->Zoom = FZoom;
+    FPopup->setFont(ZoomedFont());
+}
+
+QFont TChildForm::ZoomedFont() const {
+    QFont zoomed = font();
+    zoomed.setPointSizeF(zoomed.pointSizeF() * FZoom);
+    return zoomed;
 }

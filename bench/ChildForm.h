@@ -22,7 +22,7 @@ public:
 
     TBench* Bench() const;
     TBenchView* BenchView() const { return FBenchView; }
-    QMenu* SubstancesPopup() const { return FPopup; }
+    QMenu* SubstancesPopup();
     QToolButton* CleanButton() const { return FCleanSB; }
     QToolButton* SubstancesButton() const { return FSubstancesSB; }
     const TLabSetup& Setup() const { return FSetup; }
@@ -49,6 +49,8 @@ private:
     void BuildBench();
     void PlaceWasteBin();
     void ApplyZoom();
+    void ZoomMenu();
+    QFont ZoomedFont() const;
 
     TLabSetup FSetup;
     TBenchView* FBenchView = nullptr;
