@@ -3,13 +3,26 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QResource>
+
+namespace {
+
+// An embedded catalogue, read from its bytes: loading it by name would try a row of file names first.
+bool LoadEmbedded(QTranslator& translator, QByteArray& bytes, const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid()) return false;
+    bytes = resource.uncompressedData();
+    return translator.load(reinterpret_cast<const uchar*>(bytes.constData()), int(bytes.size()));
+}
+
+} // namespace
 
 TLabLanguage::TLabLanguage(const QString& lang) {
     if (lang == QLatin1String("el")) {
-        (void)FQt.load(QStringLiteral(":/i18n/qt_el.qm"));
+        (void)LoadEmbedded(FQt, FQtBytes, QStringLiteral(":/i18n/qt_el.qm"));
         return;
     }
-    FKnown = FLabs.load(QStringLiteral(":/i18n/labs_%1.qm").arg(lang));
+    FKnown = LoadEmbedded(FLabs, FLabsBytes, QStringLiteral(":/i18n/labs_%1.qm").arg(lang));
     (void)FQt.load(QStringLiteral("qtbase_%1").arg(lang), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -18,6 +18,8 @@ public:
     QString Translate(const char* context, const char* text) const;
 
 private:
+    // A catalogue read from memory keeps reading it there.
+    QByteArray FLabsBytes, FQtBytes;
     QTranslator FLabs, FQt;
     bool FKnown = true;
 };
