@@ -36,10 +36,12 @@ Pictures::TKeyed MakeKeyed(const QImage& image) {
     // Keyed and premultiplied in one pass from the embedded pixels.
     keyed.Image = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
     if (keyed.Image.isNull()) return Pictures::TKeyed();
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(keyed.Image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             out[x] = (in[x] & RGB_MASK) == key || qAlpha(in[x]) == 0 ? 0 : qPremultiply(in[x]);
     }
     return keyed;
