@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QImage WithoutWhite(const QImage& picture) {
@@ -15,9 +18,31 @@ QImage WithoutWhite(const QImage& picture) {
     for (int y = 0; y < clear.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
         for (int x = 0; x < clear.width(); ++x)
-            if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) line[x] = 0;
+            line[x] = (line[x] & 0xFFFFFFu) == 0xFFFFFFu ? 0 : qPremultiply(line[x]);
     }
+    // Premultiplied in the same pass, as a pixmap holds it.
+    clear.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     return clear;
+}
+
+// The whole number of screen pixels each picture pixel takes at the size asked: the nearest to a fit,
+// and never less than one, so a picture is shown whole where the room is a little smaller than it (the
+// strip's 34 px glyph inside a 34 px button's frame).
+int Magnification(const QSize& picture, const QSize& asked) {
+    const double fit = std::min(double(asked.width()) / picture.width(), double(asked.height()) / picture.height());
+    return std::max(1, int(std::lround(fit)));
+}
+
+QImage Magnified(const QImage& picture, int factor) {
+    if (factor == 1) return picture;
+    QImage large(picture.size() * factor, picture.format());
+    for (int y = 0; y < large.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y / factor));
+        auto* out = reinterpret_cast<QRgb*>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x)
+            out[x] = in[x / factor];
+    }
+    return large;
 }
 
 } // namespace
@@ -33,12 +58,13 @@ const QImage& TPixelIconEngine::Picture() {
 }
 
 QSize TPixelIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
-    return Picture().size().scaled(size, Qt::KeepAspectRatio);
+    if (Picture().isNull() || size.isEmpty()) return QSize();
+    return Picture().size() * Magnification(Picture().size(), size);
 }
 
 QPixmap TPixelIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) {
     if (Picture().isNull() || size.isEmpty()) return QPixmap();
-    QPixmap pixmap = QPixmap::fromImage(Picture().scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+    QPixmap pixmap = QPixmap::fromImage(Magnified(Picture(), Magnification(Picture().size(), size)));
     if (mode == QIcon::Disabled) {
         QStyleOption option;
         option.palette = QApplication::palette();

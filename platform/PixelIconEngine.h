@@ -13,7 +13,8 @@ public:
     // are read when the menu first opens, not while the window starts.
     explicit TPixelIconEngine(std::function<QImage()> picture);
 
-    // The picture at the size asked for (in device pixels), nearest-neighbour, keeping its shape.
+    // The picture at the size asked for (in device pixels), each of its pixels a square of whole screen
+    // pixels: the nearest whole magnification, at least its own size.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;

@@ -38,6 +38,21 @@ bool IsPixelMagnified(const QImage& small, const QImage& large, int zoom) {
     return true;
 }
 
+// Every pixel of the picture that is not clear, its outermost ring aside, as a zoom by zoom square where
+// it falls when the picture's top left is that of what is shown.
+bool ShowsEveryPixel(const QImage& picture, const QImage& shown, int zoom) {
+    const QImage a = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = shown.convertToFormat(QImage::Format_ARGB32);
+    if (b.width() < a.width() * zoom || b.height() < a.height() * zoom) return false;
+    for (int y = zoom; y < (a.height() - 1) * zoom; ++y)
+        for (int x = zoom; x < (a.width() - 1) * zoom; ++x) {
+            const QRgb want = a.pixel(x / zoom, y / zoom);
+            if (qAlpha(want) == 0 || (want & 0xFFFFFFu) == 0xFFFFFFu) continue;
+            if (b.pixel(x, y) != want) return false;
+        }
+    return true;
+}
+
 } // namespace
 
 class LabZoomTest : public QObject {
@@ -118,6 +133,10 @@ private slots:
         // The glyphs and the menu pictures are their pictures, every pixel a square.
         QVERIFY(IsPixelMagnified(Pictures::Load("CleanSB"),
                                  form->CleanButton()->icon().pixmap(34 * zoom).toImage(), zoom));
+        // As the button draws it: the clean glyph is as large as the button and is shown at its full size
+        // over the button's frame, not squeezed into the frame's inside (the frame's own line may cover
+        // the glyph's outermost pixels).
+        QVERIFY(ShowsEveryPixel(Pictures::Load("CleanSB"), form->CleanButton()->grab().toImage(), zoom));
         const QList<QAction*> actions = form->SubstancesPopup()->actions();
         QVERIFY(IsPixelMagnified(Pictures::Load("Menu_" + actions[0]->objectName()),
                                  actions[0]->icon().pixmap(16 * zoom).toImage(), zoom));
