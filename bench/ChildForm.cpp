@@ -131,6 +131,13 @@ TBench* TChildForm::Bench() const {
     return FBenchView ? FBenchView->Bench() : nullptr;
 }
 
+// Centred before the window exists, so that it is made where it will stand: moved after, it would wait
+// for the display to confirm the move before its first frame.
+void TChildForm::setVisible(bool visible) {
+    if (visible && !FShownOnce && !testAttribute(Qt::WA_WState_Created)) FitOuterSize();
+    QWidget::setVisible(visible);
+}
+
 void TChildForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (FShownOnce) return;

@@ -40,6 +40,8 @@ public:
     int Zoom() const { return FZoom; }
     void SetZoom(int zoom);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

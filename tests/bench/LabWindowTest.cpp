@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
@@ -88,6 +89,10 @@ private slots:
         auto form = Open(solutions);
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->frameGeometry().size(), outer);
+        // Centred on the screen from the moment it shows.
+        const QRect screen = form->screen()->availableGeometry();
+        QVERIFY(qAbs(form->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
         QCOMPARE(form->CleanButton()->geometry(), QRect(1, 1, 34, 34));
         QCOMPARE(form->SubstancesButton()->geometry(), QRect(1, 37, 34, 34));
         QCOMPARE(form->CleanButton()->toolTip(), QStringLiteral("Καθάρισμα εργαστηρίου"));
