@@ -35,7 +35,8 @@ QIcon LabIcon(TLab lab) {
     QIcon icon;
     // Read as PNG outright: QIcon::addFile would ask every image plugin what the file is.
     for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id))));
+        icon.addPixmap(
+            QPixmap::fromImage(ReadPng(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id))));
     return icon;
 }
 
@@ -115,7 +116,8 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     QApplication::setApplicationDisplayName(form->windowTitle());
     QApplication::setDesktopFileName(LabId(lab));
     form->SetZoom(options.Zoom);
-    if (qEnvironmentVariableIsSet("LABS_QUIT_AT_FIRST_FRAME")) AfterFirstFrame(app.get(), ReportFirstFrameAndQuit);
+    if (qEnvironmentVariableIsSet("LABS_QUIT_AT_FIRST_FRAME"))
+        AfterFirstFrame(app.get(), ReportFirstFrameAndQuit);
     // The title bar and the task bar take the icon a moment later; the window itself needs none of it.
     AfterFirstFrame(app.get(), [lab] { QApplication::setWindowIcon(LabIcon(lab)); });
     form->show();

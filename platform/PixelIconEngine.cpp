@@ -29,7 +29,8 @@ QImage WithoutWhite(const QImage& picture) {
 // and never less than one, so a picture is shown whole where the room is a little smaller than it (the
 // strip's 34 px glyph inside a 34 px button's frame).
 int Magnification(const QSize& picture, const QSize& asked) {
-    const double fit = std::min(double(asked.width()) / picture.width(), double(asked.height()) / picture.height());
+    const double fit =
+        std::min(double(asked.width()) / picture.width(), double(asked.height()) / picture.height());
     return std::max(1, int(std::lround(fit)));
 }
 

@@ -357,7 +357,8 @@ private slots:
     // icon read through the program's own PNG reader.
     void picturesAndIconsAreTheirPngFiles() {
         int pictures = 0;
-        QDirIterator sources(QStringLiteral(LABS_PICTURES_SOURCE_DIR), {QStringLiteral("*.png")}, QDir::Files);
+        QDirIterator sources(QStringLiteral(LABS_PICTURES_SOURCE_DIR), {QStringLiteral("*.png")},
+                             QDir::Files);
         while (sources.hasNext()) {
             const QString path = sources.next();
             const QImage expected = QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
@@ -387,8 +388,9 @@ private slots:
         QByteArray shifted = QByteArray(1, '\0') + packed;
         QCOMPARE(PackedPicture::Unpack(reinterpret_cast<const uchar*>(packed.constData()), packed.size()),
                  picture);
-        QCOMPARE(PackedPicture::Unpack(reinterpret_cast<const uchar*>(shifted.constData()) + 1, packed.size()),
-                 picture);
+        QCOMPARE(
+            PackedPicture::Unpack(reinterpret_cast<const uchar*>(shifted.constData()) + 1, packed.size()),
+            picture);
 
         QByteArray badMagic = packed;
         badMagic[0] = 'X';
