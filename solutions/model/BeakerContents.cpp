@@ -109,14 +109,9 @@ long double TBeakerContents::TakeFrom(TAmountSource& source, long double step, b
 }
 
 TPourResult TBeakerContents::PourFromBottle(TAmountSource& bottle) {
-    const bool ethanol = bottle.Code() == BeakerCode::Ethanol;
-    bool ends = false;
-    const long double x = TakeFrom(bottle, BottleStep, ends);
-    FMass += x * (ethanol ? EthanolDensity : WaterDensity);
-    SetLiquid(FLiquid + x);
-    if (ethanol) FEthanol += x;
+    const TPourResult result = PourFromBottleInto(bottle, *this, Capacity, BottleStep);
     UpdateConcentration();
-    return ResultOf(ends);
+    return result;
 }
 
 TPourResult TBeakerContents::PourFromBox(TAmountSource& box) {

@@ -6,6 +6,6 @@ namespace Cylinder {
 
 constexpr long double Capacity = 100.0L;  // ml
 constexpr long double EmptyMass = 100.0L; // g, the empty cylinder itself
-constexpr long double LiquidStep = 0.5L;  // ml per tick, from a bottle or a vessel alike
+constexpr long double BottleStep = 0.5L;  // ml per tick from a water or ethanol bottle
 
 } // namespace Cylinder

@@ -9,9 +9,6 @@
 #include "CylinderDrops.h"
 #include "LiquidPour.h"
 
-#include "core/AmountSource.h"
-#include "core/PourCase.h"
-
 using namespace Cylinder;
 
 void TCylinderContents::SetTotal(long double value) {
@@ -64,17 +61,9 @@ TDropOutcome TCylinderContents::AddMaterial(TSourceKind source, TMatterCode sour
 }
 
 TPourResult TCylinderContents::PourFromBottle(TAmountSource& bottle) {
-    const bool ethanol = bottle.Code() == BeakerCode::Ethanol;
-    const long double d = ethanol ? Beaker::EthanolDensity : Beaker::WaterDensity;
-    const TPourMove move = DecidePour(FTotal, Capacity, LiquidStep, bottle.Amount(), TFullStep::AtLeastAStep);
-    const long double x = move.Volume;
-    bottle.SetAmount(move.Case == TPourCase::SourceRunsShort ? 0 : bottle.Amount() - x);
-    SetTotal(move.Case == TPourCase::VesselFills ? Capacity : FTotal + x);
-    FMass += x * d;
-    SetLiquid(FLiquid + x);
-    if (ethanol) FEthanol += x;
+    const TPourResult result = PourFromBottleInto(bottle, *this, Capacity, BottleStep);
     UpdateConcentration();
-    return move.Ends() ? TPourResult::Ended : TPourResult::GoesOn;
+    return result;
 }
 
 // A beaker whose liquid runs out over undissolved solid keeps that solid: the cylinder takes none, so

@@ -1,7 +1,9 @@
-// One step of liquid between two vessels: the four cases, the shares that travel with the liquid, and a
-// source left empty or with its undissolved solid dry.
+// One step of liquid from a bottle, and one between two vessels: the four cases, the shares that travel
+// with the liquid, and a source left empty or with its undissolved solid dry.
 #include "LiquidPour.h"
 
+#include "core/AmountSource.h"
+#include "core/Densities.h"
 #include "core/PourCase.h"
 #include "core/VesselSource.h"
 
@@ -10,6 +12,22 @@ namespace {
 constexpr long double LiquidStep = 0.5L; // ml a tick, whichever vessel pours
 
 } // namespace
+
+// The mass goes up before the liquid, as between vessels: the target's density is worked out from it when its
+// liquid is set.
+TPourResult PourFromBottleInto(TAmountSource& bottle, TVesselSource& target, long double capacity,
+                               long double step) {
+    const bool ethanol = bottle.Code() == TMatterCode::Ethanol;
+    const TPourMove move =
+        DecidePour(target.Total(), capacity, step, bottle.Amount(), TFullStep::AtLeastAStep);
+    const long double x = move.Volume;
+    bottle.SetAmount(move.Case == TPourCase::SourceRunsShort ? 0 : bottle.Amount() - x);
+    target.SetTotal(move.Case == TPourCase::VesselFills ? capacity : target.Total() + x);
+    target.SetMass(target.Mass() + x * SubstanceDensity(bottle.Code()));
+    target.SetLiquid(target.Liquid() + x);
+    if (ethanol) target.SetEthanol(target.Ethanol() + x);
+    return move.Ends() ? TPourResult::Ended : TPourResult::GoesOn;
+}
 
 TPourResult PourLiquidBetween(TVesselSource& source, TVesselSource& target, long double capacity) {
     const long double L = source.Liquid();

@@ -1,10 +1,16 @@
-// The vessel-to-vessel liquid step, written once for every pair of the lab's vessels: beaker or 100 ml
-// cylinder into beaker or 100 ml cylinder.
+// The liquid steps written once for both of the lab's vessels: from a water or ethanol bottle into a beaker
+// or 100 ml cylinder, and from a beaker or 100 ml cylinder into either.
 #pragma once
 
 #include "VesselTransfer.h"
 
+class TAmountSource;
 class TVesselSource;
+
+// Moves one step of water or ethanol from bottle into target, a vessel of the given capacity: a full step,
+// what the bottle has left, or what still fits. The caller then updates the target's concentration.
+TPourResult PourFromBottleInto(TAmountSource& bottle, TVesselSource& target, long double capacity,
+                               long double step);
 
 // Moves one step of liquid from source into target, a vessel of the given capacity: a full 0.5 ml, what
 // the source has left, or what still fits. The dissolved salt or sugar and the ethanol travel in
