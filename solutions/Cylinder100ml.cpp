@@ -57,7 +57,8 @@ bool TCylinder100ml::AcceptsPouringFrom(TPourSource& source) const {
 }
 
 void TCylinder100ml::Tick() {
-    const TCylinderTick tick = CylinderTick(FContents, FTransferMode, FSource ? &FSourceContents : nullptr);
+    const TPourPartner source = SourceContents();
+    const TCylinderTick tick = CylinderTick(FContents, FTransferMode, FSource ? &source : nullptr);
     if (tick.Ended) EndTransfer();
     if (FBalance) FBalance->ShowMass(FContents.Mass());
 }

@@ -46,9 +46,10 @@ void TGlass250ml::SetTransferMode(TTransferMode mode) {
     if (mode == TTransferMode::Mixing && FSource) {
         // Salt or sugar tipped into liquid sounds like the solid, from a box or from a beaker that holds
         // nothing but dry solid; everything else poured in brings liquid with it.
-        const bool solidComesIn = FSource->PourKind() == TSourceKind::Box ||
-                                  (FSource->PourKind() == TSourceKind::Beaker && FSourceContents.Vessel &&
-                                   FSourceContents.Vessel->Liquid() <= 0);
+        const TPourPartner source = SourceContents();
+        const bool solidComesIn =
+            source.Kind == TSourceKind::Box ||
+            (source.Kind == TSourceKind::Beaker && source.Vessel && source.Vessel->Liquid() <= 0);
         PlaySound(solidComesIn ? SolidSound : LiquidSound);
     }
 }
@@ -70,7 +71,8 @@ bool TGlass250ml::AcceptsPouringFrom(TPourSource& source) const {
 }
 
 void TGlass250ml::Tick() {
-    const TBeakerTick tick = BeakerTick(FContents, FTransferMode, FSource ? &FSourceContents : nullptr);
+    const TPourPartner source = SourceContents();
+    const TBeakerTick tick = BeakerTick(FContents, FTransferMode, FSource ? &source : nullptr);
     if (tick.SourceTurnedSolid) {
         // The source holds dry solid now, so the mode's sound is the solid's.
         SetTransferMode(tick.Mode);

@@ -57,7 +57,6 @@ void TSolutionVessel::DragDrop(TGraphicControl* control, int, int) {
 void TSolutionVessel::TakeSource(TBenchItem* item, TPourSource& source) {
     FPartner = item;
     FSource = &source;
-    FSourceContents = {source.PourKind(), source.AmountSource(), source.VesselSource()};
     const TDropOutcome outcome = AddMaterial(source.PourKind(), source.PouredCode());
     SetTransferMode(outcome.TransferMode);
     source.SetPouringMode(outcome.SourceTransferMode);
@@ -107,6 +106,11 @@ void TSolutionVessel::StopTimer() {
     PlaySound(nullptr);
 }
 
+TPourPartner TSolutionVessel::SourceContents() const {
+    if (!FSource) return {};
+    return {FSource->PourKind(), FSource->AmountSource(), FSource->VesselSource()};
+}
+
 // TransferMode is kept: the vessel goes on drawing in it until the next drop.
 void TSolutionVessel::EndTransfer() {
     // The transfer is over before the source hears of it: its return message may show a message box,
@@ -114,7 +118,6 @@ void TSolutionVessel::EndTransfer() {
     TBenchItem* source = FPartner;
     FPartner = nullptr;
     FSource = nullptr;
-    FSourceContents = {};
     StopTimer();
     // Also when the timer was refused: nothing pours any more, so nothing may sound.
     PlaySound(nullptr);
@@ -135,8 +138,6 @@ void TSolutionVessel::ReturnMessage() {
     StopTimer();
     PlaySound(nullptr);
     FPartner = nullptr;
-    FSource = nullptr;
-    FSourceContents = {};
 }
 
 bool TSolutionVessel::Inspect(TItemReport& report) const {

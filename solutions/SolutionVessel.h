@@ -45,7 +45,6 @@ public:
 
     // The item at the other end of its transfer: the source pouring in, or the vessel it pours into.
     TBenchItem* Partner() const override { return FPartner; }
-    void SetPartner(TBenchItem* partner) { FPartner = partner; }
     TConcentrationMeter* Pycnometer() const override { return FPycnometer; }
     TStirringRod* Rod() const override { return FRod; }
     // Set and cleared by the balance it is put on.
@@ -102,6 +101,8 @@ protected:
     virtual TDropOutcome AddMaterial(TSourceKind source, TMatterCode sourceCode) = 0;
     virtual void Tick() = 0;
 
+    // The source pouring in, as the contents arithmetic reads it; all empty while none pours.
+    TPourPartner SourceContents() const;
     // Ends the transfer pouring in: the partner, the timer and the sound go before the source hears of it.
     void EndTransfer();
     // The first step of the return message: the picture upright and the mode back to idle, in the order
@@ -121,7 +122,6 @@ protected:
     TBenchItem* FPartner = nullptr;
     // While a source pours in: the same item as FPartner, as the contents arithmetic reads it.
     TPourSource* FSource = nullptr;
-    TPourPartner FSourceContents;
     TConcentrationMeter* FPycnometer = nullptr;
     TStirringRod* FRod = nullptr;
     TMassMeter* FBalance = nullptr;
