@@ -40,10 +40,8 @@ void TCylinder100ml::SetTransferMode(TTransferMode mode) {
     if (FPartner && mode == TTransferMode::LiquidIn) PlaySound(LiquidSound);
 }
 
-// A source must be free and hold something, and its drop must be one the cylinder's drop tables cover,
-// so that whatever is accepted also pours.
+// A drop must be one the cylinder's drop tables cover, so that whatever is accepted also pours.
 bool TCylinder100ml::AcceptsPouringFrom(TPourSource& source) const {
-    if (!source.FreeToPour() || !source.HasContents()) return false;
     switch (source.PourKind()) {
     case TSourceKind::Bottle:
     case TSourceKind::Beaker:

@@ -54,10 +54,9 @@ void TGlass250ml::SetTransferMode(TTransferMode mode) {
     }
 }
 
-// Every kind of source the beaker takes from must be free and hold something, and what it pours must
-// make one of the beaker's compositions with what is there.
+// What a bottle, a box, a beaker or a cylinder pours must make one of the beaker's compositions with what
+// is there.
 bool TGlass250ml::AcceptsPouringFrom(TPourSource& source) const {
-    if (!source.FreeToPour() || !source.HasContents()) return false;
     switch (source.PourKind()) {
     case TSourceKind::Bottle:
     case TSourceKind::Box:

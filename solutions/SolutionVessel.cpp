@@ -27,7 +27,9 @@ TSolutionVessel::~TSolutionVessel() = default;
 bool TSolutionVessel::CanAccept(TGraphicControl* control) const {
     TBenchItem* item = AsItem(control);
     if (!item || FPartner || item == this || Held().Total() >= FTraits.Capacity) return false;
-    if (TPourSource* source = item->AsPourSource()) return AcceptsPouringFrom(*source);
+    // Whatever the vessel, a source must be free and hold something before its own rules are asked.
+    if (TPourSource* source = item->AsPourSource())
+        return source->FreeToPour() && source->HasContents() && AcceptsPouringFrom(*source);
     switch (item->Kind()) {
     case TItemKind::Pycnometer:
         return !item->StandsInVessel() && !FPycnometer && Held().Liquid() > 0;

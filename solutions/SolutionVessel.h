@@ -96,7 +96,8 @@ protected:
     virtual TVesselSource& Held() = 0;
     virtual const TVesselSource& Held() const = 0;
     virtual long double HeldConcentration() const = 0;
-    // The vessel's own rules: which sources it takes, what a drop makes of its contents, one tick.
+    // The vessel's own rules: which sources it takes (asked only of a free source with something in it),
+    // what a drop makes of its contents, one tick.
     virtual bool AcceptsPouringFrom(TPourSource& source) const = 0;
     virtual TDropOutcome AddMaterial(TSourceKind source, TMatterCode sourceCode) = 0;
     virtual void Tick() = 0;
