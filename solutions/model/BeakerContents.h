@@ -2,6 +2,7 @@
 // changes it. Plain arithmetic; the beaker item owns one, wires its callbacks and drives it with BeakerTick.
 #pragma once
 
+#include "BeakerConstants.h"
 #include "VesselTransfer.h"
 
 #include "core/Matterial.h"
@@ -79,7 +80,7 @@ private:
     long double FUndissolved = 0;
     long double FSolid = 0;
     long double FEthanol = 0;
-    long double FMass = 100.0L; // g, the empty beaker
+    long double FMass = Beaker::EmptyMass;
     long double FDensity = 0;
     long double FConcentration = 0;
     TMatterial FMaterial;

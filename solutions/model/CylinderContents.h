@@ -3,6 +3,7 @@
 // Plain arithmetic; the cylinder item owns one, wires its callbacks and drives it with CylinderTick.
 #pragma once
 
+#include "CylinderConstants.h"
 #include "VesselTransfer.h"
 
 #include "core/Matterial.h"
@@ -71,7 +72,7 @@ private:
     long double FLiquid = 0;
     long double FSolid = 0;
     long double FEthanol = 0;
-    long double FMass = 100.0L; // g, the empty cylinder
+    long double FMass = Cylinder::EmptyMass;
     long double FDensity = 0;
     long double FConcentration = 0;
     TMatterial FMaterial;
