@@ -9,6 +9,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -359,9 +360,8 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 
 int TCanvas::TextWidth(const QString& text) const {
     if (!FTarget || FTarget->isNull()) return 0;
-    QPainter painter(FTarget);
-    painter.setFont(QFontOf(Font, painter.font()));
-    return painter.fontMetrics().horizontalAdvance(text);
+    // Metrics need no painter: one on a shared image would take a private copy of it.
+    return QFontMetrics(QFontOf(Font, QFont()), FTarget).horizontalAdvance(text);
 }
 
 void TCanvas::SetClearIsKey(bool clearIsKey, TColor key) {
