@@ -33,17 +33,7 @@ Pictures::TKeyed MakeKeyed(const QImage& image) {
     const QRgb key = image.pixel(0, image.height() - 1) & RGB_MASK;
     keyed.Key = RGB(static_cast<unsigned>(qRed(key)), static_cast<unsigned>(qGreen(key)),
                     static_cast<unsigned>(qBlue(key)));
-    // Keyed and premultiplied in one pass from the embedded pixels.
-    keyed.Image = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
-    if (keyed.Image.isNull()) return Pictures::TKeyed();
-    const int width = image.width();
-    const int height = image.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(keyed.Image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[x] = (in[x] & RGB_MASK) == key || qAlpha(in[x]) == 0 ? 0 : qPremultiply(in[x]);
-    }
+    keyed.Image = Pictures::ClearKey(image, key);
     return keyed;
 }
 
@@ -68,6 +58,22 @@ TKeyed LoadKeyed(const QString& name) {
     if (keyed.Image.isNull()) return TKeyed();
     Keyed().insert(key, keyed);
     return keyed;
+}
+
+QImage ClearKey(const QImage& picture, QRgb key) {
+    if (picture.isNull()) return QImage();
+    const QImage in = picture.convertToFormat(QImage::Format_ARGB32);
+    // Keyed and premultiplied in one pass, straight from the stored pixels.
+    QImage clear(in.size(), QImage::Format_ARGB32_Premultiplied);
+    if (clear.isNull()) return QImage();
+    key &= RGB_MASK;
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(clear.scanLine(y));
+        for (int x = 0; x < in.width(); ++x)
+            to[x] = (from[x] & RGB_MASK) == key || qAlpha(from[x]) == 0 ? 0 : qPremultiply(from[x]);
+    }
+    return clear;
 }
 
 void SetHidden(const QSet<QString>& lowerCaseNames) {

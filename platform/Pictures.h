@@ -21,6 +21,10 @@ struct TKeyed {
 };
 TKeyed LoadKeyed(const QString& name);
 
+// The picture with every pixel of the key colour (compared without alpha) turned clear, the rest
+// premultiplied.
+QImage ClearKey(const QImage& picture, QRgb key);
+
 // Tests and failure drills: names listed here load as missing. Compared without regard to case.
 void SetHidden(const QSet<QString>& lowerCaseNames);
 

@@ -1,6 +1,8 @@
 // Crisp icons: a picture repeated pixel by pixel to the size a button, a menu or the screen's scale asks.
 #include "PixelIconEngine.h"
 
+#include "platform/Pictures.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -11,19 +13,6 @@
 #include <cmath>
 
 namespace {
-
-QImage WithoutWhite(const QImage& picture) {
-    if (picture.isNull()) return QImage();
-    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < clear.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
-        for (int x = 0; x < clear.width(); ++x)
-            line[x] = (line[x] & 0xFFFFFFu) == 0xFFFFFFu ? 0 : qPremultiply(line[x]);
-    }
-    // Premultiplied in the same pass, as a pixmap holds it.
-    clear.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    return clear;
-}
 
 // The whole number of screen pixels each picture pixel takes at the size asked: the nearest to a fit,
 // and never less than one, so a picture is shown whole where the room is a little smaller than it (the
@@ -53,7 +42,7 @@ TPixelIconEngine::TPixelIconEngine(std::function<QImage()> picture) : FLoad(std:
 const QImage& TPixelIconEngine::Picture() {
     if (!FLoaded) {
         FLoaded = true;
-        FPicture = WithoutWhite(FLoad());
+        FPicture = Pictures::ClearKey(FLoad(), qRgb(255, 255, 255));
     }
     return FPicture;
 }
