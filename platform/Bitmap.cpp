@@ -14,16 +14,13 @@ TBitmap::TBitmap(int width, int height) : Canvas(&FImage) {
 bool TBitmap::LoadFromResourceName(const QString& name) {
     const Pictures::TKeyed picture = Pictures::LoadKeyed(name);
     FImage = picture.Image;
-    FKeyed = !FImage.isNull();
-    FKey = picture.Key;
-    Canvas.SetClearIsKey(FKeyed, FKey);
-    return FKeyed;
+    Canvas.SetClearIsKey(!FImage.isNull(), picture.Key);
+    return !FImage.isNull();
 }
 
 void TBitmap::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         FImage = QImage();
-        FKeyed = false;
         Canvas.SetClearIsKey(false);
         return;
     }
@@ -39,7 +36,7 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 TColor TBitmap::TransparentColor() const {
-    if (FKeyed) return FKey;
+    if (Canvas.ClearIsKey()) return Canvas.Key();
     if (FImage.isNull()) return clWhite;
     const QRgb rgb = FImage.pixel(0, FImage.height() - 1);
     return RGB(static_cast<unsigned>(qRed(rgb)), static_cast<unsigned>(qGreen(rgb)),

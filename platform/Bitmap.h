@@ -34,6 +34,4 @@ public:
 
 private:
     QImage FImage;
-    bool FKeyed = false;
-    TColor FKey = clWhite;
 };

@@ -369,6 +369,10 @@ void TCanvas::SetClearIsKey(bool clearIsKey, TColor key) {
     FKey = Opaque(key);
 }
 
+TColor TCanvas::Key() const {
+    return FromRgb(FKey);
+}
+
 void TCanvas::DrawFocusRect(const TRect& r) {
     if (OnFocusRect) OnFocusRect(r);
 }

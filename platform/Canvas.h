@@ -76,6 +76,8 @@ public:
     // For a picture whose key colour was made clear when it was loaded: an opaque copy or draw from it
     // writes that colour back where its pixels are clear.
     void SetClearIsKey(bool clearIsKey, TColor key = clWhite);
+    bool ClearIsKey() const { return FClearIsKey; }
+    TColor Key() const;
 
     QImage* Target() const { return FTarget; }
 
