@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -95,10 +96,14 @@ void BenchSurfaceWidget::paintEvent(QPaintEvent* event) {
     // Alternate pixels, as a desktop focus rectangle looks (every other pixel of a checkerboard along the
     // edges); the outline stays inside its rectangle. Drawn as whole bench pixels, so that a magnified
     // outline is squares too.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    std::vector<QRect> dots;
     for (const TRect& r : FBench->FocusRects()) {
-        if (r.Width() <= 0 || r.Height() <= 0) continue;
+        if (r.Width() <= 0 || r.Height() <= 0 || !event->region().intersects(ToWidget(r))) continue;
+        dots.clear();
         const auto dot = [&](int x, int y) {
-            if ((x - r.Left + y - r.Top) % 2 == 0) painter.fillRect(x, y, 1, 1, Qt::black);
+            if ((x - r.Left + y - r.Top) % 2 == 0) dots.emplace_back(x, y, 1, 1);
         };
         for (int x = r.Left; x < r.Right; ++x) {
             dot(x, r.Top);
@@ -108,6 +113,7 @@ void BenchSurfaceWidget::paintEvent(QPaintEvent* event) {
             dot(r.Left, y);
             if (r.Width() > 1) dot(r.Right - 1, y);
         }
+        painter.drawRects(dots.data(), static_cast<int>(dots.size()));
     }
 }
 
