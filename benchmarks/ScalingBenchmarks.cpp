@@ -12,6 +12,7 @@
 #include "platform/BenchView.h"
 #include "solutions/Glass250ml.h"
 #include "solutions/SolutionForm.h"
+#include "tests/support/Gestures.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -44,7 +45,7 @@ TPour StartPour(TChildForm& form, int left, int top) {
     TBenchView* view = form.BenchView();
     view->ensureVisible(left + 120, top + 200, 0, 0);
     view->ensureVisible(left, top + 110, 0, 0);
-    RightDrag(bench, pour.Bottle, pour.Beaker);
+    Gestures::RightDragToPoint(bench, pour.Bottle, Gestures::Centre(pour.Beaker), false);
     view->ensureVisible(0, 0, 0, 0);
     if (!pour.Beaker->Partner()) qWarning("a pour did not start");
     return pour;

@@ -1,8 +1,5 @@
-// The benchmark helpers: medians of timed runs, services, a drag, resident memory, printing.
+// The benchmark helpers: medians of timed runs, resident memory, printing.
 #include "Timing.h"
-
-#include "platform/Bench.h"
-#include "platform/GraphicControl.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,28 +21,6 @@ double MedianMicros(const std::function<void()>& op, int runs, int warmUp) {
     }
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[static_cast<std::size_t>(runs / 2)];
-}
-
-TRecordedServices::TRecordedServices() {
-    SetTimerService(&clock);
-    SetSoundService(&sound);
-    SetMessageService(&messages);
-}
-
-TRecordedServices::~TRecordedServices() {
-    SetTimerService(nullptr);
-    SetSoundService(nullptr);
-    SetMessageService(nullptr);
-}
-
-void RightDrag(TBench& bench, TGraphicControl* source, TGraphicControl* target) {
-    const TPoint from{source->Left() + source->Width() / 2, source->Top() + source->Height() / 2};
-    const TPoint to{target->Left() + target->Width() / 2, target->Top() + target->Height() / 2};
-    bench.MousePress(TMouseButton::mbRight, from);
-    bench.MouseMove(TPoint{from.x + DragThreshold, from.y});
-    bench.MouseMove(to);
-    bench.MouseRelease(TMouseButton::mbRight, to);
-    bench.FlushDestroyed();
 }
 
 namespace {

@@ -1,15 +1,13 @@
-// Timing and driving helpers of the bench benchmarks: a robust per-run time, the recorded services, a
-// right-drag on any bench, and the process's resident memory.
+// Timing helpers of the bench benchmarks: a robust per-run time, the recorded services, and the
+// process's resident memory.
 #pragma once
 
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
+#include "tests/support/BenchFixture.h"
 
 #include <functional>
-
-class TBench;
-class TGraphicControl;
 
 // The median wall-clock time of one run of op, in microseconds, after a warm-up; a median, because the
 // machine is shared and a few runs are always slow.
@@ -17,17 +15,13 @@ double MedianMicros(const std::function<void()>& op, int runs = 300, int warmUp 
 
 // The manual clock, a sound recorder and a message recorder in force while it lives.
 struct TRecordedServices {
-    TRecordedServices();
-    ~TRecordedServices();
-    TRecordedServices(const TRecordedServices&) = delete;
-    TRecordedServices& operator=(const TRecordedServices&) = delete;
     TManualClock clock;
     TSoundRecorder sound;
     TMessageRecorder messages;
-};
 
-// Right press at the source's centre, past the threshold, release over the target's centre.
-void RightDrag(TBench& bench, TGraphicControl* source, TGraphicControl* target);
+private:
+    TBenchFixture::TServices FInstalled{clock, sound, messages};
+};
 
 // What the process holds in memory now, in kilobytes (VmRSS).
 long ResidentKilobytes();

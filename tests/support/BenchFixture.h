@@ -46,14 +46,16 @@ public:
     TSoundRecorder sound;
     TMessageRecorder messages;
 
-private:
-    // Restores the default services after the bench, and every timer and sound of its items, is gone.
+    // Installs the services while it lives; restores the default ones when it goes, so that, declared
+    // before the bench, it outlives the bench and every timer and sound of its items.
     struct TServices {
         TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages);
         ~TServices();
         TServices(const TServices&) = delete;
         TServices& operator=(const TServices&) = delete;
     };
+
+private:
     TServices FServices;
 
 public:
