@@ -10,15 +10,22 @@
 
 namespace {
 
-// The folders the channel module may be in: beside the executable (the build tree, a copied program),
-// then where it is installed, found from the executable's place and then at the configured place.
-QStringList ChannelFolders() {
+// Beside the executable (the build tree, a copied program), then where the files are installed, found
+// from the executable's place and then at the configured place.
+QStringList InstalledFolders(const QString& fromExecutable, const QString& configured) {
     QStringList folders;
     if (QCoreApplication::instance()) {
         const QString here = QCoreApplication::applicationDirPath();
-        folders << here << QDir::cleanPath(here + QLatin1Char('/') + QStringLiteral(LABS_BIN_TO_MODULE_DIR));
+        folders << here << QDir::cleanPath(here + QLatin1Char('/') + fromExecutable);
     }
-    folders << QStringLiteral(LABS_MODULE_DIR);
+    folders << configured;
+    return folders;
+}
+
+// The folders the channel module may be in.
+QStringList ChannelFolders() {
+    QStringList folders =
+        InstalledFolders(QStringLiteral(LABS_BIN_TO_MODULE_DIR), QStringLiteral(LABS_MODULE_DIR));
     folders.removeDuplicates();
     return folders;
 }
@@ -96,11 +103,8 @@ void PlaySound(const char* fileName) {
 
 QStringList SoundFolders() {
     QStringList folders{QDir::currentPath()};
-    if (QCoreApplication::instance()) {
-        const QString here = QCoreApplication::applicationDirPath();
-        folders << here << QDir::cleanPath(here + QLatin1Char('/') + QStringLiteral(LABS_BIN_TO_SOUND_DIR));
-    }
-    folders << QStringLiteral(LABS_SOUND_DIR) << QStringLiteral(":/sounds");
+    folders << InstalledFolders(QStringLiteral(LABS_BIN_TO_SOUND_DIR), QStringLiteral(LABS_SOUND_DIR))
+            << QStringLiteral(":/sounds");
     folders.removeDuplicates();
     return folders;
 }
