@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// A rectangle in the item's own pixels, in bench pixels.
+TRect Moved(const TRect& r, int dx, int dy) {
+    return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
+}
+
+} // namespace
+
 TGraphicControl::TGraphicControl(TBench* owner) : Canvas(&FSurface), FBench(owner) {
     Canvas.OnChange = [this](const TRect& r) { Changed(r); };
     Canvas.OnFocusRect = [this](const TRect& r) {
-        if (FBench)
-            FBench->ToggleFocusRect(this,
-                                    Rect(r.Left + Left(), r.Top + Top(), r.Right + Left(), r.Bottom + Top()));
+        if (FBench) FBench->ToggleFocusRect(this, Moved(r, Left(), Top()));
     };
     if (FBench) FBench->Add(this);
 }
@@ -133,14 +140,12 @@ void TGraphicControl::PresentFrame(const QImage& frame) {
 // A paint for the screen shows the whole surface anyway.
 void TGraphicControl::ShowAgain(const TRect& local) {
     if (FPaintingForScreen || !FBench) return;
-    FBench->Invalidate(
-        Rect(local.Left + Left(), local.Top + Top(), local.Right + Left(), local.Bottom + Top()));
+    FBench->Invalidate(Moved(local, Left(), Top()));
 }
 
 void TGraphicControl::Changed(const TRect& local) {
     if (FPainting || !FBench) return;
-    FBench->Invalidate(
-        Rect(local.Left + Left(), local.Top + Top(), local.Right + Left(), local.Bottom + Top()));
+    FBench->Invalidate(Moved(local, Left(), Top()));
 }
 
 std::intptr_t TGraphicControl::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
