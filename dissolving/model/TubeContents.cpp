@@ -14,7 +14,20 @@ void TTubeContents::ApplyHintRule() {
 }
 
 void TTubeContents::Redraw() {
-    if (OnRedraw) OnRedraw();
+    if (FHoldRedraw)
+        FRedrawHeld = true;
+    else if (OnRedraw)
+        OnRedraw();
+}
+
+void TTubeContents::HoldRedraw() {
+    FHoldRedraw = true;
+    FRedrawHeld = false;
+}
+
+void TTubeContents::ReleaseRedraw() {
+    FHoldRedraw = false;
+    if (FRedrawHeld) Redraw();
 }
 
 bool TTubeContents::Accepts(TMatterCode incoming) const {

@@ -61,6 +61,15 @@ public:
     // liquid cannot hold. Only the four mixtures that dissolve change.
     void DissolveStep();
 
+    // Runs steps as one change of the drawing: the redraws they ask for come as one, after the last of
+    // them, so that a tick that pours and dissolves composes the tube once.
+    // A template, so that a tick's steps reach it without a callable that might allocate.
+    template <class Steps> void AsOneChange(Steps steps) {
+        HoldRedraw();
+        steps();
+        ReleaseRedraw();
+    }
+
 private:
     long double FTotal = 0;
     long double FLiquid = 0;
@@ -71,8 +80,12 @@ private:
     TMatterial FMaterial;
     std::string FHint;
     bool FHintShown = false;
+    bool FHoldRedraw = false;
+    bool FRedrawHeld = false;
 
     // The tooltip is on exactly while Total > 0; applied at every change of Total.
     void ApplyHintRule();
     void Redraw();
+    void HoldRedraw();
+    void ReleaseRedraw();
 };

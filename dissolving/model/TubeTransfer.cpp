@@ -18,12 +18,14 @@ bool PoursInMode(TTransferMode mode, TSourceKind kind) {
 
 TTubeTick TubeTick(TTubeContents& tube, const TTubePartner* partner) {
     TTubeTick tick;
-    if (partner && partner->Source && PoursInMode(tube.TransferMode(), partner->Kind)) {
-        tick.Moved = true;
-        tick.Ended = tube.PourStep(partner->Kind, *partner->Source).Ends();
-    }
-    // Dissolving also runs in the tick that ends the transfer.
-    if (tube.TransferMode() == TTransferMode::Mixing) tube.DissolveStep();
+    tube.AsOneChange([&] {
+        if (partner && partner->Source && PoursInMode(tube.TransferMode(), partner->Kind)) {
+            tick.Moved = true;
+            tick.Ended = tube.PourStep(partner->Kind, *partner->Source).Ends();
+        }
+        // Dissolving also runs in the tick that ends the transfer.
+        if (tube.TransferMode() == TTransferMode::Mixing) tube.DissolveStep();
+    });
     tick.DissolvingDone = tube.DissolvingDone();
     return tick;
 }
