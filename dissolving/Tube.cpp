@@ -86,8 +86,8 @@ void TTube::TakeSource(TBenchItem* item, TPourSource& source) {
     FSource = &source;
     FPouring = {source.PourKind(), source.AmountSource()};
     PlayPouringSound();
-    // A 10 ml cylinder draws itself pouring out; bottles and boxes only tilt.
-    if (source.PourKind() == TSourceKind::SmallCylinder) source.SetPouringMode(TTransferMode::LiquidOut);
+    // A 10 ml cylinder draws itself pouring out; bottles and boxes have no such mode and only tilt.
+    source.SetPouringMode(TTransferMode::LiquidOut);
     // The source tilts first, so that its working picture's height places it over the tube's mouth.
     source.TiltToWork();
     item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
