@@ -6,6 +6,7 @@
 
 #include "model/TubeComposition.h"
 #include "model/TubeConstants.h"
+#include "model/TubeTransfer.h"
 
 #include "bench/ItemReport.h"
 #include "bench/PourSource.h"
@@ -84,7 +85,6 @@ void TTube::TakeSource(TBenchItem* item, TPourSource& source) {
     if (!FContents.AddMaterial(source.PouredCode())) return;
     FPartner = item;
     FSource = &source;
-    FPouring = {source.PourKind(), source.AmountSource()};
     PlayPouringSound();
     // A 10 ml cylinder draws itself pouring out; bottles and boxes have no such mode and only tilt.
     source.SetPouringMode(TTransferMode::LiquidOut);
@@ -138,7 +138,9 @@ void TTube::StopTimer() {
 }
 
 void TTube::Tick() {
-    const TTubeTick tick = TubeTick(FContents, FSource ? &FPouring : nullptr);
+    TTubePartner pouring;
+    if (FSource) pouring = {FSource->PourKind(), FSource->AmountSource()};
+    const TTubeTick tick = TubeTick(FContents, FSource ? &pouring : nullptr);
     if (tick.Ended) EndTransfer();
     // Dissolving that outlived its transfer has finished: a bench at rest does no work. The sound is not
     // the tube's any more; it stopped with the transfer and may now belong to another vessel.
@@ -152,7 +154,6 @@ void TTube::EndTransfer() {
     TBenchItem* source = FPartner;
     FPartner = nullptr;
     FSource = nullptr;
-    FPouring = {};
     StopTimer();
     // Also when the timer was refused: nothing pours any more, so nothing may sound.
     PlaySound(nullptr);

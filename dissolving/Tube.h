@@ -4,7 +4,6 @@
 #pragma once
 
 #include "model/TubeContents.h"
-#include "model/TubeTransfer.h"
 
 #include "bench/BenchItem.h"
 #include "bench/ComposedLook.h"
@@ -67,8 +66,7 @@ private:
     TComposedLook FLook;
     TTubeContents FContents;
     TBenchItem* FPartner = nullptr;
-    // While a source pours in: the same item as FPartner, as a pour source and as the model reads it.
+    // While a source pours in: the same item as FPartner, as a pour source.
     TPourSource* FSource = nullptr;
-    TTubePartner FPouring;
     std::unique_ptr<TTimer> FTimer;
 };
