@@ -70,54 +70,42 @@ TPourMove TTubeContents::PourStep(TSourceKind kind, TAmountSource& source) {
     return move;
 }
 
+namespace {
+
+// The volume of solid the liquid cannot take, which stays at the bottom: none below saturation, beyond it
+// the excess as the volume dissolving settles on, so that a tube settled there has nothing left to do.
+long double UndissolvedFloor(long double liquid, long double solidAdded, const TSolubility& solubility) {
+    const long double d = solubility.Density;
+    const long double canHold = liquid * LiquidDensity * solubility.Saturation / 100; // g
+    const long double putIn = solidAdded * d;                                         // g
+    return canHold > putIn ? 0 : (putIn - canHold) / d;
+}
+
+} // namespace
+
 bool TTubeContents::CanDissolve() const {
     const TSolubility* solubility = SolubilityOf(Code());
-    if (!solubility) return false;
-    const long double d = solubility->Density;
-    const long double canHold = FLiquid * LiquidDensity * solubility->Saturation / 100; // g
-    const long double putIn = FSolidAdded * d;                                          // g
-    // Below saturation all of it may go; above it, only what lies beyond the excess. The excess is
-    // compared as the volume the step settles on, so that a tube settled there has nothing left to do.
-    return canHold > putIn ? FUndissolved > 0 : FUndissolved > (putIn - canHold) / d;
+    return solubility && FUndissolved > UndissolvedFloor(FLiquid, FSolidAdded, *solubility);
 }
 
 void TTubeContents::DissolveStep() {
     const TSolubility* solubility = SolubilityOf(Code());
     if (!solubility) return;
-    if (!CanDissolve()) {
+    const long double stays = UndissolvedFloor(FLiquid, FSolidAdded, *solubility);
+    if (FUndissolved <= stays) {
         FDissolvingDone = true;
         return;
     }
-    const long double d = solubility->Density;
-    const long double canHold = FLiquid * LiquidDensity * solubility->Saturation / 100; // g
-    const long double putIn = FSolidAdded * d;                                          // g
-
-    if (canHold > putIn) {
-        // Everything put in can dissolve.
-        const long double before = FUndissolved;
-        FUndissolved -= DissolvePortion;
-        if (FUndissolved > 0) {
-            FTotal -= DissolvePortion;
-            FDissolvingDone = false;
-        } else {
-            // The last portion: Total loses only what was really left.
-            FUndissolved = 0;
-            FTotal -= before;
-            FDissolvingDone = true;
-        }
+    const long double before = FUndissolved;
+    FUndissolved -= DissolvePortion;
+    if (FUndissolved > stays) {
+        FTotal -= DissolvePortion;
+        FDissolvingDone = false;
     } else {
-        // Saturated: what the liquid cannot hold stays at the bottom.
-        const long double excess = putIn - canHold; // g
-        const long double before = FUndissolved;
-        FUndissolved -= DissolvePortion;
-        if (FUndissolved > excess / d) {
-            FTotal -= DissolvePortion;
-            FDissolvingDone = false;
-        } else {
-            FUndissolved = excess / d;
-            FTotal -= before - FUndissolved;
-            FDissolvingDone = true;
-        }
+        // The last portion: Total loses only what was really left above what stays.
+        FUndissolved = stays;
+        FTotal -= before - stays;
+        FDissolvingDone = true;
     }
     ApplyHintRule();
     Redraw();
