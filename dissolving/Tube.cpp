@@ -132,8 +132,9 @@ void TTube::StartTimer() {
 
 void TTube::StopTimer() {
     if (!FTimer) return;
-    // Nothing left that the liquid can take (a drop stopped before its first step) ends the dissolving too.
-    if (FContents.DissolvingDone() || !FContents.CanDissolve()) FTimer.reset();
+    // Nothing left that the liquid can take ends the dissolving too. Asked of the contents, not of
+    // DissolvingDone: a drop stopped before its first step leaves the flag still promising work.
+    if (!FContents.CanDissolve()) FTimer.reset();
     PlaySound(nullptr);
 }
 
