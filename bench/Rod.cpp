@@ -21,7 +21,6 @@ void TRod::StirOn(const TStirPath& path) {
     if (FStirring) return;
     FStirring = true;
     FPath = &path;
-    if (FTimer) return;
     FTimer = CreateItemTimer(TimerInterval, [this] { StirStep(); });
 }
 

@@ -39,6 +39,7 @@ private:
     TItemPictures FPictures;
     TBenchItem* FVessel = nullptr;
     const TStirPath* FPath = nullptr;
+    // Not the same as a running timer: a rod whose timer was refused still stands stirring, without moving.
     bool FStirring = false;
     int FStep = 1;
     // Where its last step left it; anywhere else, the vessel has placed it again.

@@ -17,13 +17,6 @@ const TStirPath StirPaths::Beaker(BeakerRuns);
 const TStirPath StirPaths::Cylinder100ml(Cylinder100mlRuns);
 const TStirPath StirPaths::Tube(TubeRuns);
 
-int TStirPath::Length() const {
-    int length = 0;
-    for (std::size_t i = 0; i < FRunCount; ++i)
-        length += FRuns[i].Count;
-    return length;
-}
-
 TPoint TStirPath::Step(int n) const {
     if (n < 1) return {};
     for (std::size_t i = 0; i < FRunCount; ++i) {

@@ -16,16 +16,20 @@ struct TStirRun {
 class TStirPath {
 public:
     template <std::size_t N>
-    constexpr explicit TStirPath(const TStirRun (&runs)[N]) : FRuns(runs), FRunCount(N) {}
+    constexpr explicit TStirPath(const TStirRun (&runs)[N]) : FRuns(runs), FRunCount(N), FLength(0) {
+        for (const TStirRun& run : runs)
+            FLength += run.Count;
+    }
 
-    // Steps in one pass.
-    int Length() const;
+    // Steps in one pass; the rod asks at every step, so it is added up once.
+    int Length() const { return FLength; }
     // Step number n of a pass, counted from 1; none outside the pass.
     TPoint Step(int n) const;
 
 private:
     const TStirRun* FRuns;
     std::size_t FRunCount;
+    int FLength;
 };
 
 // Each vessel hands the rod its own path when it stands the rod inside itself.
