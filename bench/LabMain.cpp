@@ -86,10 +86,8 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     }
     // Answered before any display is opened, so they work on a bare terminal too.
     TLabOptions options = ParseLabOptions(arguments);
-    if (options.Action != TLabOptions::TAction::Run) {
-        int coreArgc = argc;
-        return AnswerOnTerminal(coreArgc, argv, arguments, program, language);
-    }
+    if (options.Action != TLabOptions::TAction::Run)
+        return AnswerOnTerminal(argc, argv, arguments, program, language);
 
     const std::unique_ptr<QApplication> app = OpenApplication(
         argc, argv,

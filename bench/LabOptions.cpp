@@ -67,10 +67,7 @@ TLabOptions ParseLabOptions(const QStringList& arguments) {
                     QCoreApplication::translate("LabOptions", "η επιλογή «%1» θέλει τιμή").arg(argument));
             value = arguments[++i];
         }
-        if (name == QLatin1String("lang")) {
-            options.Lang = value.toLower();
-            continue;
-        }
+        // --lang was read by RequestedLanguage before the rest; here it only takes its value along.
         if (name != QLatin1String("zoom")) continue;
         bool number = false;
         const int zoom = value.toInt(&number);

@@ -7,9 +7,8 @@
 struct TLabOptions {
     enum class TAction { Run, Help, Version, Usage };
     TAction Action = TAction::Run;
-    int Zoom = 1;                        // whole steps, 1 to 4
-    QString Lang = QStringLiteral("el"); // the program speaks Greek unless told otherwise
-    QString Problem;                     // for Usage: the argument that was refused and why
+    int Zoom = 1;    // whole steps, 1 to 4
+    QString Problem; // for Usage: the argument that was refused and why
 };
 
 constexpr int MinZoom = 1;
