@@ -74,11 +74,7 @@ const TStreamFrames& Stream() {
 template <std::size_t DashCount>
 void DrawRows(TCanvas& canvas, const TRowTable& rows, const std::array<TDash, DashCount>& dashes, int n,
               TColor color) {
-    for (int i = 1; i < n; ++i) {
-        DrawRow(canvas, rows[i - 1], color);
-        DrawDashesAt(canvas, dashes, i);
-    }
-    if (n > 0) DrawRow(canvas, rows[n - 1], clBlack);
+    DrawColumn(canvas, rows, 1, n, color, [&](int i) { DrawDashesAt(canvas, dashes, i); });
 }
 
 } // namespace

@@ -93,11 +93,7 @@ const TStreamFrames& Stream() {
 template <std::size_t RowCountWhenFull>
 void DrawRows(TCanvas& canvas, const std::array<TContentLine, RowCountWhenFull>& rows, int n, TColor color,
               void (*drawDots)(TCanvas&, int)) {
-    for (int d = 1; d < n; ++d) {
-        DrawRow(canvas, rows[d - 1], color);
-        drawDots(canvas, d);
-    }
-    if (n > 0) DrawRow(canvas, rows[n - 1], clBlack);
+    DrawColumn(canvas, rows, 1, n, color, [&](int d) { drawDots(canvas, d); });
 }
 
 } // namespace

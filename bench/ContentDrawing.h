@@ -22,6 +22,29 @@ inline void DrawRow(TCanvas& canvas, const TContentLine& row, TColor color) {
     canvas.LineTo(row.x2 + 1, row.y2);
 }
 
+// A column of rows `first` to `surface` from a table that holds row k at index k - 1: every row below the
+// surface in the colour, each followed by its marks (which the next row may partly cover), and the surface
+// in black. Rows outside the table are left out, their marks are not.
+template <std::size_t N, class Marks>
+void DrawColumn(TCanvas& canvas, const std::array<TContentLine, N>& rows, int first, int surface,
+                TColor color, Marks marks) {
+    const auto drawRow = [&](int k, TColor rowColor) {
+        if (k >= 1 && k <= static_cast<int>(N))
+            DrawRow(canvas, rows[static_cast<std::size_t>(k - 1)], rowColor);
+    };
+    for (int k = first; k < surface; ++k) {
+        drawRow(k, color);
+        marks(k);
+    }
+    drawRow(surface, clBlack);
+}
+
+template <std::size_t N>
+void DrawColumn(TCanvas& canvas, const std::array<TContentLine, N>& rows, int first, int surface,
+                TColor color) {
+    DrawColumn(canvas, rows, first, surface, color, [](int) {});
+}
+
 // A dash or a drop: drawn to its second point, which is left out.
 inline void DrawStroke(TCanvas& canvas, const TContentLine& stroke, TColor color) {
     canvas.Pen.Color = color;

@@ -52,10 +52,7 @@ int RowsOf(long double volume) {
 
 void DrawLiquid(TCanvas& canvas, const TFrame& f) {
     const TRowTable& rows = f.Working ? TiltedRows : UprightRows;
-    const int n = RowsOf(f.Volume);
-    for (int i = 1; i < n; ++i)
-        DrawRow(canvas, rows[static_cast<std::size_t>(i - 1)], f.Color);
-    if (n >= 1) DrawRow(canvas, rows[static_cast<std::size_t>(n - 1)], clBlack);
+    DrawColumn(canvas, rows, 1, RowsOf(f.Volume), f.Color);
 }
 
 } // namespace

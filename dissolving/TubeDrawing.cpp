@@ -28,11 +28,6 @@ constexpr TRowTable MakeRows() {
 
 constexpr TRowTable Rows = MakeRows();
 
-// Rows past the table are never drawn, whatever the rounded volumes ask for.
-void DrawRowAt(TCanvas& canvas, int k, TColor color) {
-    if (k >= 1 && k <= RowsWhenFull) DrawRow(canvas, Rows[static_cast<std::size_t>(k - 1)], color);
-}
-
 // Grains sit one pixel below the solid row they belong to, one in the middle and two at the sides in turn.
 void DrawGrains(TCanvas& canvas, int row) {
     if (row < 2 || row > 118) return;
@@ -82,38 +77,23 @@ TMixtureColors ColorsOf(TMatterCode code) {
 }
 
 void DrawPureSolid(TCanvas& canvas, const TFrame& frame) {
-    const int n = RowCount(frame.Total, MillilitresPerRow);
-    for (int k = 1; k < n; ++k) {
-        DrawRowAt(canvas, k, frame.Color);
-        DrawGrains(canvas, k);
-    }
-    DrawRowAt(canvas, n, clBlack);
+    DrawColumn(canvas, Rows, 1, RowCount(frame.Total, MillilitresPerRow), frame.Color,
+               [&](int k) { DrawGrains(canvas, k); });
 }
 
 void DrawPureLiquid(TCanvas& canvas, const TFrame& frame) {
-    const int n = RowCount(frame.Total, MillilitresPerRow);
-    for (int k = 1; k < n; ++k) {
-        DrawRowAt(canvas, k, frame.Color);
-        DrawDash(canvas, k, k);
-    }
-    DrawRowAt(canvas, n, clBlack);
+    DrawColumn(canvas, Rows, 1, RowCount(frame.Total, MillilitresPerRow), frame.Color,
+               [&](int k) { DrawDash(canvas, k, k); });
 }
 
 // The liquid stands on the solid's surface row; with no liquid yet its surface falls on that same row.
+// Rounded apart, the two counts may reach past the table; the rows there are not drawn.
 void DrawMixture(TCanvas& canvas, const TFrame& frame) {
     const TMixtureColors colors = ColorsOf(frame.Code);
     const int a = RowCount(frame.Undissolved, MillilitresPerRow);
     const int d = RowCount(frame.Liquid, MillilitresPerRow);
-    for (int k = 1; k < a; ++k) {
-        DrawRowAt(canvas, k, colors.Solid);
-        DrawGrains(canvas, k);
-    }
-    DrawRowAt(canvas, a, clBlack);
-    for (int k = a + 1; k < a + d; ++k) {
-        DrawRowAt(canvas, k, colors.Liquid);
-        DrawDash(canvas, k, k - a);
-    }
-    DrawRowAt(canvas, a + d, clBlack);
+    DrawColumn(canvas, Rows, 1, a, colors.Solid, [&](int k) { DrawGrains(canvas, k); });
+    DrawColumn(canvas, Rows, a + 1, a + d, colors.Liquid, [&](int k) { DrawDash(canvas, k, k - a); });
 }
 
 } // namespace

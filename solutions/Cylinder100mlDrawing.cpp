@@ -73,9 +73,7 @@ bool DrawContents(TCanvas& canvas, const TFrame& frame) {
     const TRowTable& rows = frame.Working ? WorkingRows : RestRows;
     // A value handed in from outside the cylinder's range must not read past the table.
     const int n = std::clamp(RowCount(frame.Total, MillilitresPerRow), 0, RowsWhenFull);
-    for (int k = 1; k < n; ++k)
-        DrawRow(canvas, rows[k - 1], frame.Color);
-    if (n > 0) DrawRow(canvas, rows[n - 1], clBlack);
+    DrawColumn(canvas, rows, 1, n, frame.Color);
     if (frame.TransferMode != TTransferMode::LiquidOut || !frame.Working) return false;
     DrawStream(canvas, StreamFrameOf(Stream(), frame.StreamFrame), frame.Color);
     return true;

@@ -125,20 +125,11 @@ int RowsOf(long double volume) {
 void DrawLiquid(TCanvas& canvas, const TFrame& f) {
     const int n = RowsOf(f.Total);
     if (n < 2) return;
-    for (int i = 1; i < n; ++i) {
-        DrawRow(canvas, Row(RestRows, i), f.Color);
-        DrawDashesAt(canvas, LiquidDashes, i);
-    }
-    DrawRow(canvas, Row(RestRows, n), clBlack);
+    DrawColumn(canvas, RestRows, 1, n, f.Color, [&](int i) { DrawDashesAt(canvas, LiquidDashes, i); });
 }
 
 void DrawDrySolid(TCanvas& canvas, const TFrame& f) {
-    const int n = RowsOf(f.Total);
-    for (int b = 1; b < n; ++b) {
-        DrawRow(canvas, Row(RestRows, b), f.Color);
-        DrawRestGrains(canvas, b);
-    }
-    if (n >= 1) DrawRow(canvas, Row(RestRows, n), clBlack);
+    DrawColumn(canvas, RestRows, 1, RowsOf(f.Total), f.Color, [&](int b) { DrawRestGrains(canvas, b); });
 }
 
 // The two counts are rounded apart, so together they can come to one more row than the table holds; the
@@ -150,37 +141,23 @@ int SurfaceRow(int solidRows, int liquidRows) {
 void DrawMixture(TCanvas& canvas, const TFrame& f) {
     const int u = RowsOf(f.Undissolved);
     const int v = RowsOf(f.Liquid);
-    for (int b = 1; b < u; ++b) {
-        DrawRow(canvas, Row(RestRows, b), UndissolvedColor);
-        DrawRestGrains(canvas, b);
-    }
-    if (u >= 1) DrawRow(canvas, Row(RestRows, u), clBlack);
-    const int surface = SurfaceRow(u, v);
-    for (int i = u + 1; i < surface; ++i) {
-        DrawRow(canvas, Row(RestRows, i), clWhite);
-        DrawDashesAt(canvas, LiquidDashes, i, u);
-    }
-    if (surface >= 1) DrawRow(canvas, Row(RestRows, surface), clBlack);
+    DrawColumn(canvas, RestRows, 1, u, UndissolvedColor, [&](int b) { DrawRestGrains(canvas, b); });
+    DrawColumn(canvas, RestRows, u + 1, SurfaceRow(u, v), clWhite,
+               [&](int i) { DrawDashesAt(canvas, LiquidDashes, i, u); });
 }
 
 bool DrawPouringLiquid(TCanvas& canvas, const TFrame& f) {
     const int n = RowsOf(f.Total);
-    for (int i = 1; i < n; ++i)
-        DrawRow(canvas, Row(WorkingRows, i), f.Color);
     if (n < 1) return false;
-    DrawRow(canvas, Row(WorkingRows, n), clBlack);
+    DrawColumn(canvas, WorkingRows, 1, n, f.Color);
     DrawSpoutStream(canvas, LiquidStream(), f);
     return true;
 }
 
 bool DrawPouringDrySolid(TCanvas& canvas, const TFrame& f) {
     const int n = RowsOf(f.Total);
-    for (int b = 1; b < n; ++b) {
-        DrawRow(canvas, Row(WorkingRows, b), f.Color);
-        DrawLyingGrains(canvas, b);
-    }
     if (n < 1) return false;
-    DrawRow(canvas, Row(WorkingRows, n), clBlack);
+    DrawColumn(canvas, WorkingRows, 1, n, f.Color, [&](int b) { DrawLyingGrains(canvas, b); });
     DrawSpoutStream(canvas, SolidStream(), f);
     return true;
 }
@@ -193,11 +170,7 @@ bool DrawPouringMixture(TCanvas& canvas, const TFrame& f) {
     for (int i = u + 1; i < surface; ++i)
         DrawRow(canvas, Row(WorkingRows, i), f.Color);
     if (v >= 1) DrawRow(canvas, Row(WorkingRows, surface), clBlack);
-    for (int b = 1; b < u; ++b) {
-        DrawRow(canvas, Row(WorkingRows, b), UndissolvedColor);
-        DrawLyingGrains(canvas, b);
-    }
-    if (u >= 1) DrawRow(canvas, Row(WorkingRows, u), clBlack);
+    DrawColumn(canvas, WorkingRows, 1, u, UndissolvedColor, [&](int b) { DrawLyingGrains(canvas, b); });
     if (v >= 1) {
         DrawSpoutStream(canvas, LiquidStream(), f);
         return true;
