@@ -3,6 +3,7 @@
 #include "Cylinder10ml.h"
 
 #include "Cylinder10mlDrawing.h"
+#include "ReceivingVessel.h"
 
 #include "bench/ItemReport.h"
 #include "platform/Sound.h"
@@ -13,11 +14,10 @@ namespace {
 
 constexpr const char* LiquidSound = "pourliq.wav";
 
-TBenchItem* AsItem(TGraphicControl* control) {
-    return dynamic_cast<TBenchItem*>(control);
-}
-
 } // namespace
+
+using ReceivingVessel::AsItem;
+using ReceivingVessel::PlaceOverMouth;
 
 TCylinder10ml::TCylinder10ml(TBench* owner)
     : TBenchItem(owner), FLook(*this, {QStringLiteral("Cylinder10ml_Up"), QStringLiteral("Cylinder10ml_Down"),
@@ -76,9 +76,7 @@ void TCylinder10ml::TakeSource(TBenchItem* item, TPourSource& source) {
     const TTransferMode mode = FContents.TakeFrom(source.PourKind(), source.PouredMaterial());
     // A source cylinder draws itself pouring from the frame its tilt draws; a bottle has no such mode.
     source.SetPouringMode(TTransferMode::LiquidOut);
-    // The source tilts first, so that its working picture's height places it over the cylinder's mouth.
-    source.TiltToWork();
-    item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
+    PlaceOverMouth(*this, *item, source);
     SetTransferMode(mode);
     StartTimer();
     source.BecomeBusyWith(this);

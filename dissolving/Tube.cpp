@@ -2,6 +2,7 @@
 // dissolving, the end of a transfer, the rod, the mouse and the return message.
 #include "Tube.h"
 
+#include "ReceivingVessel.h"
 #include "TubeDrawing.h"
 
 #include "model/TubeComposition.h"
@@ -25,11 +26,10 @@ constexpr const char* SolidSound = "poursol.wav";
 constexpr int RodOffset = 3;
 constexpr int StandingLift = 5;
 
-TBenchItem* AsItem(TGraphicControl* control) {
-    return dynamic_cast<TBenchItem*>(control);
-}
-
 } // namespace
+
+using ReceivingVessel::AsItem;
+using ReceivingVessel::PlaceOverMouth;
 
 TTube::TTube(TBench* owner)
     : TBenchItem(owner),
@@ -88,9 +88,7 @@ void TTube::TakeSource(TBenchItem* item, TPourSource& source) {
     PlayPouringSound();
     // A 10 ml cylinder draws itself pouring out; bottles and boxes have no such mode and only tilt.
     source.SetPouringMode(TTransferMode::LiquidOut);
-    // The source tilts first, so that its working picture's height places it over the tube's mouth.
-    source.TiltToWork();
-    item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
+    PlaceOverMouth(*this, *item, source);
     StartTimer();
     source.BecomeBusyWith(this);
     Redraw();
