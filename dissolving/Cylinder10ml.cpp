@@ -3,9 +3,9 @@
 #include "Cylinder10ml.h"
 
 #include "Cylinder10mlDrawing.h"
-#include "ReceivingVessel.h"
 
 #include "bench/ItemReport.h"
+#include "bench/ReceivingVessel.h"
 #include "platform/Sound.h"
 
 #include "core/Densities.h"

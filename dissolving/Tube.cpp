@@ -2,7 +2,6 @@
 // dissolving, the end of a transfer, the rod, the mouse and the return message.
 #include "Tube.h"
 
-#include "ReceivingVessel.h"
 #include "TubeDrawing.h"
 
 #include "model/TubeComposition.h"
@@ -11,6 +10,7 @@
 
 #include "bench/ItemReport.h"
 #include "bench/PourSource.h"
+#include "bench/ReceivingVessel.h"
 #include "bench/StirPath.h"
 #include "bench/StirringRod.h"
 #include "platform/Sound.h"

@@ -7,17 +7,12 @@
 #include "VesselReport.h"
 
 #include "bench/ItemReport.h"
+#include "bench/ReceivingVessel.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
 #include "platform/Sound.h"
 
-namespace {
-
-TBenchItem* AsItem(TGraphicControl* control) {
-    return dynamic_cast<TBenchItem*>(control);
-}
-
-} // namespace
+using ReceivingVessel::AsItem;
 
 TSolutionVessel::TSolutionVessel(TBench* owner, TItemPictures::Names pictures, TTraits traits)
     : TBenchItem(owner), FLook(*this, std::move(pictures)), FTraits(traits) {}
@@ -63,9 +58,7 @@ void TSolutionVessel::TakeSource(TBenchItem* item, TPourSource& source) {
     SetTransferMode(outcome.TransferMode);
     source.SetPouringMode(outcome.SourceTransferMode);
 
-    // The source tilts first, so that its working picture's height places it over the vessel's mouth.
-    source.TiltToWork();
-    item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
+    ReceivingVessel::PlaceOverMouth(*this, *item, source);
 
     StartTimer();
     source.BecomeBusyWith(this);

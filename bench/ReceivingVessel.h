@@ -1,5 +1,4 @@
-// What the dissolving lab's receiving vessels, the test tube and the 10 ml cylinder, do alike with an item
-// dropped on them.
+// What every receiving vessel (beaker, both cylinders, test tube) does alike with an item dropped on it.
 #pragma once
 
 #include "bench/BenchItem.h"
