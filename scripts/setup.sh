@@ -8,7 +8,7 @@ packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-q
           qt6-tools-dev qt6-l10n-tools libgl-dev libpng-dev fonts-dejavu-core)
 for wish in "$@"; do
     case $wish in
-        --tests) packages+=(appstream desktop-file-utils) ;;
+        --tests) packages+=(appstream desktop-file-utils clang-format) ;;
         --package) packages+=(dpkg-dev) ;;
         *) echo "usage: setup.sh [--tests] [--package]" >&2; exit 2 ;;
     esac

@@ -68,7 +68,7 @@ TSketch MiscibilSmall() {
     TSketch s(16, 16);
     Tube(s, 2, 2, 4, 13, 7, Palette::Blue, Palette::Navy, Palette::Blue);
     Tube(s, 10, 2, 4, 13, 8, Palette::Purple, Palette::Black, Palette::Maroon);
-    s.Fill(1, 10, 14, 11, Palette::Olive); // the rack
+    s.Fill(1, 10, 14, 11, Palette::Olive);  // the rack
     s.Line(1, 11, 14, 11, Palette::Maroon); // its front edge
     s.Line(1, 12, 1, 15, Palette::Maroon);
     s.Line(14, 12, 14, 15, Palette::Maroon);
@@ -79,7 +79,7 @@ TSketch MiscibilLarge() {
     TSketch s(32, 32);
     Tube(s, 7, 3, 7, 26, 12, Palette::Blue, Palette::Navy, Palette::Blue);
     Tube(s, 18, 3, 7, 26, 15, Palette::Purple, Palette::Black, Palette::Maroon);
-    s.Line(8, 14, 8, 24, Palette::Aqua); // the shine on the glass
+    s.Line(8, 14, 8, 24, Palette::Aqua);   // the shine on the glass
     s.Fill(2, 19, 29, 21, Palette::Olive); // the rack, in front of the tubes
     s.Line(2, 21, 29, 21, Palette::Maroon);
     s.Fill(2, 22, 3, 30, Palette::Maroon);
