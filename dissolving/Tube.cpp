@@ -1,5 +1,5 @@
-// The test tube on the bench: what it accepts, the drop, the timer tick that drives pouring in and
-// dissolving, the end of a transfer, the rod, the mouse and the return message.
+// The test tube on the bench: what it accepts, what a drop makes of its contents, the tick that drives
+// pouring in and dissolving, its sounds, the rod as its partner, its report and its drawing.
 #include "Tube.h"
 
 #include "TubeDrawing.h"
@@ -10,7 +10,6 @@
 
 #include "bench/ItemReport.h"
 #include "bench/PourSource.h"
-#include "bench/ReceivingVessel.h"
 #include "bench/StirPath.h"
 #include "bench/StirringRod.h"
 #include "platform/Sound.h"
@@ -22,40 +21,22 @@ namespace {
 constexpr const char* LiquidSound = "pourliq.wav";
 constexpr const char* SolidSound = "poursol.wav";
 
-// The rod stands a little right of the tube's middle, its lower end 5 pixels above the picture's bottom.
-constexpr int RodOffset = 3;
-constexpr int StandingLift = 5;
+// A pour and dissolving step every 100 ms. The rod stands a little right of the tube's middle, its lower
+// end 5 pixels above the picture's bottom.
+constexpr TReceivingVessel::TTraits TubeTraits{Tube::Capacity, 100, {5, 3, &StirPaths::Tube}};
 
 } // namespace
 
-using ReceivingVessel::AsItem;
-using ReceivingVessel::PlaceOverMouth;
-
 TTube::TTube(TBench* owner)
-    : TBenchItem(owner),
-      FLook(*this, {QStringLiteral("Tube_Up"), QString(), QStringLiteral("Tube image not loaded")}) {
-    FContents.OnRedraw = [this] { Redraw(); };
-    FContents.OnShowHint = [this](bool shown) { SetShowHint(shown); };
-    FContents.OnHintText = [this](const std::string& text) { SetHint(QString::fromStdString(text)); };
+    : TReceivingVessel(owner, {QStringLiteral("Tube_Up"), QString(), QStringLiteral("Tube image not loaded")},
+                       TubeTraits) {
+    ListenTo(FContents);
     SetShowHint(false);
 }
 
-// The timer goes with the tube; nothing it refers to is told, since the bench only destroys a tube that
-// is free or is being cleared with everything on it.
-TTube::~TTube() = default;
-
-bool TTube::CanAccept(TGraphicControl* control) const {
-    TBenchItem* item = AsItem(control);
-    if (!item || FPartner || item == this) return false;
-    if (TPourSource* source = item->AsPourSource()) return AcceptsPouringFrom(*source);
-    if (item->Kind() == TItemKind::Rod) return FContents.TakesRod() && !item->StandsInVessel();
-    return false;
-}
-
-// Bottles, boxes and the 10 ml cylinder pour into a tube, when free and not empty, and only what makes one
-// of the tube's compositions with what it holds.
+// Bottles, boxes and the 10 ml cylinder pour into a tube, and only what makes one of the tube's
+// compositions with what it holds.
 bool TTube::AcceptsPouringFrom(TPourSource& source) const {
-    if (!source.FreeToPour() || !source.HasContents()) return false;
     switch (source.PourKind()) {
     case TSourceKind::Bottle:
     case TSourceKind::Box:
@@ -68,36 +49,29 @@ bool TTube::AcceptsPouringFrom(TPourSource& source) const {
     return false;
 }
 
-bool TTube::DragOver(TGraphicControl* source, int, int, TDragState) {
-    return CanAccept(source);
+bool TTube::AcceptsItem(const TBenchItem& item) const {
+    return item.Kind() == TItemKind::Rod && FContents.TakesRod() && !item.StandsInVessel();
 }
 
-void TTube::DragDrop(TGraphicControl* control, int, int) {
-    TBenchItem* item = AsItem(control);
-    if (!item || FPartner || !CanAccept(item)) return;
-    if (TPourSource* source = item->AsPourSource())
-        TakeSource(item, *source);
-    else if (item->Kind() == TItemKind::Rod)
-        StandRod(static_cast<TStirringRod*>(item));
+// The rod starts no timer and changes nothing in the tube; it stirs until the tube is clicked.
+void TTube::TakeItem(TBenchItem& item) {
+    auto& rod = static_cast<TStirringRod&>(item);
+    FPartner = &rod;
+    StandRod(rod);
 }
 
-void TTube::TakeSource(TBenchItem* item, TPourSource& source) {
-    if (!FContents.AddMaterial(source.PouredCode())) return;
-    FPartner = item;
-    FSource = &source;
+// A 10 ml cylinder draws itself pouring out; bottles and boxes have no such mode and only tilt.
+bool TTube::Receive(TPourSource& source) {
+    if (!FContents.AddMaterial(source.PouredCode())) return false;
     PlayPouringSound();
-    // A 10 ml cylinder draws itself pouring out; bottles and boxes have no such mode and only tilt.
     source.SetPouringMode(TTransferMode::LiquidOut);
-    PlaceOverMouth(*this, *item, source);
-    StartTimer();
-    source.BecomeBusyWith(this);
     Redraw();
+    return true;
 }
 
 // Dry solid sounds like solid; liquid, also poured onto solid, like liquid; solid tipped into liquid like
 // the solid it is.
 void TTube::PlayPouringSound() {
-    if (!FSource) return;
     switch (FContents.TransferMode()) {
     case TTransferMode::SolidIn:
         PlaySound(SolidSound);
@@ -113,29 +87,6 @@ void TTube::PlayPouringSound() {
     }
 }
 
-// The rod starts no timer and changes nothing in the tube; it stirs until the tube is clicked.
-void TTube::StandRod(TStirringRod* rod) {
-    FPartner = rod;
-    rod->SetBounds(Left() + (Width() - rod->Width()) / 2 + RodOffset,
-                   Top() + Height() - rod->Height() - StandingLift, rod->Width(), rod->Height());
-    rod->SendToBack();
-    rod->StirOn(StirPaths::Tube);
-    rod->SetVessel(this);
-}
-
-void TTube::StartTimer() {
-    if (FTimer) return;
-    FTimer = CreateItemTimer(TimerInterval, [this] { Tick(); });
-}
-
-void TTube::StopTimer() {
-    if (!FTimer) return;
-    // Nothing left that the liquid can take ends the dissolving too. Asked of the contents, not of
-    // DissolvingDone: a drop stopped before its first step leaves the flag still promising work.
-    if (!FContents.CanDissolve()) FTimer.reset();
-    PlaySound(nullptr);
-}
-
 void TTube::Tick() {
     TTubePartner pouring;
     if (FSource) pouring = {FSource->PourKind(), FSource->AmountSource()};
@@ -144,31 +95,6 @@ void TTube::Tick() {
     // Dissolving that outlived its transfer has finished: a bench at rest does no work. The sound is not
     // the tube's any more; it stopped with the transfer and may now belong to another vessel.
     if (!FSource && tick.DissolvingDone) FTimer.reset();
-}
-
-// TransferMode is kept: the tube goes on drawing in it until the next drop.
-void TTube::EndTransfer() {
-    // The transfer is over before the source hears of it: its return message may show a message box,
-    // whose event loop must not find this transfer still running.
-    TBenchItem* source = FPartner;
-    FPartner = nullptr;
-    FSource = nullptr;
-    StopTimer();
-    // Also when the timer was refused: nothing pours any more, so nothing may sound.
-    PlaySound(nullptr);
-    source->Perform(WM_USER, 0, 0);
-}
-
-// A click ends what the partner is doing: a source goes back with what it still holds, the rod goes back
-// and stops stirring.
-void TTube::ReleasePartner() {
-    if (FSource) {
-        EndTransfer();
-        return;
-    }
-    TBenchItem* rod = FPartner;
-    FPartner = nullptr;
-    rod->Perform(WM_USER, 0, 0);
 }
 
 namespace {
@@ -190,16 +116,14 @@ bool TTube::Inspect(TItemReport& report) const {
                               TMatterCode::CopperSulfate, TMatterCode::Chalk})
         if (Holds(code, solid)) report.Add(solid, c.SolidAdded() * SubstanceDensity(solid));
     report.HasVolumes = true;
-    report.Capacity = Tube::Capacity;
+    report.Capacity = Traits().Capacity;
     report.Total = c.Total();
     report.Liquid = c.Liquid();
     report.Undissolved = c.Undissolved();
     report.Solid = c.SolidAdded();
     if (Holds(code, TMatterCode::Ethanol)) report.Ethanol = c.Liquid();
-    report.Name(FPartner);
-    report.Pouring = FSource != nullptr;
     report.Dissolving = c.CanDissolve();
-    report.HasTimer = FTimer != nullptr;
+    InspectTransfer(report);
     return true;
 }
 
@@ -208,26 +132,6 @@ void TTube::Paint() {
         TubeDrawing::DrawContents(canvas, TubeDrawing::FrameOf(FContents));
         return false;
     });
-}
-
-void TTube::MouseDown(TMouseButton button, TShiftState, int x, int y) {
-    if (button == TMouseButton::mbLeft) {
-        if (FPartner)
-            ReleasePartner();
-        else
-            StartMove(x, y);
-    } else if (button == TMouseButton::mbRight && !FPartner) {
-        SaveRestPosition();
-        StartActDrag();
-    }
-}
-
-void TTube::MouseMove(TShiftState, int x, int y) {
-    FollowPointer(x, y);
-}
-
-void TTube::MouseUp(TMouseButton button, TShiftState, int x, int y) {
-    if (button == TMouseButton::mbLeft && FinishMove(x, y)) SaveRestPosition();
 }
 
 // No item takes the tube as its source, so nothing sends this; it only puts the tube back at rest.

@@ -5,68 +5,35 @@
 
 #include "model/TubeContents.h"
 
-#include "bench/BenchItem.h"
-#include "bench/ComposedLook.h"
-#include "platform/Timers.h"
+#include "bench/ReceivingVessel.h"
 
-#include <memory>
-
-class TPourSource;
-class TStirringRod;
-
-class TTube : public TBenchItem {
+class TTube : public TReceivingVessel {
 public:
-    static constexpr int TimerInterval = 100; // ms, one pour and dissolving step
-
     explicit TTube(TBench* owner);
-    ~TTube() override;
 
     TItemKind Kind() const override { return TItemKind::Tube; }
-    // A source pouring in or the rod standing in it keeps the tube on its place and out of the bin.
-    bool TakesPartInTransfer() const override { return FPartner != nullptr; }
     bool Inspect(TItemReport& report) const override;
 
     TTubeContents& Contents() { return FContents; }
     const TTubeContents& Contents() const { return FContents; }
     TTransferMode TransferMode() const { return FContents.TransferMode(); }
 
-    // The source pouring in, or the rod standing in it.
-    TBenchItem* Partner() const { return FPartner; }
-
-    // Whether an item dragged onto it would be taken.
-    bool CanAccept(TGraphicControl* item) const;
-
-    void StartTimer();
-    // Frees the timer unless dissolving still has work to do, and stops the pouring sound.
-    void StopTimer();
-    bool TimerRunning() const { return FTimer != nullptr; }
-
-    // Composes the frame onto the item's surface now.
-    void Redraw() { Repaint(); }
-    bool PicturesLoaded() const { return FLook.Loaded(); }
-
 protected:
+    // A source pouring in or the rod standing in it is its partner, which keeps the tube on its place,
+    // out of the bin and closed to other drops.
+    bool AcceptsPouringFrom(TPourSource& source) const override;
+    bool AcceptsItem(const TBenchItem& item) const override;
+    void TakeItem(TBenchItem& item) override;
+    bool Receive(TPourSource& source) override;
+    void Tick() override;
+    // Dissolving goes on after the transfer that started it, until nothing is left that the liquid can take.
+    bool WorkLeft() const override { return FContents.CanDissolve(); }
+
     void Paint() override;
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseMove(TShiftState shift, int x, int y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-    bool DragOver(TGraphicControl* source, int x, int y, TDragState state) override;
-    void DragDrop(TGraphicControl* source, int x, int y) override;
     void ReturnMessage() override;
 
 private:
-    bool AcceptsPouringFrom(TPourSource& source) const;
-    void TakeSource(TBenchItem* item, TPourSource& source);
     void PlayPouringSound();
-    void StandRod(TStirringRod* rod);
-    void Tick();
-    void EndTransfer();
-    void ReleasePartner();
 
-    TComposedLook FLook;
     TTubeContents FContents;
-    TBenchItem* FPartner = nullptr;
-    // While a source pours in: the same item as FPartner, as a pour source.
-    TPourSource* FSource = nullptr;
-    std::unique_ptr<TTimer> FTimer;
 };

@@ -15,10 +15,10 @@ namespace {
 
 constexpr const char* LiquidSound = "pourliq.wav";
 
-// The pycnometer stands 60 pixels above the cylinder's lower edge, where its display clears the scale;
-// the rod stands on the bottom, a little right of the centre line.
-constexpr TSolutionVessel::TTraits CylinderTraits{Cylinder::Capacity,      Cylinder::EmptyMass, 60, 5, 3,
-                                                  StirPaths::Cylinder100ml};
+// A pour step every 100 ms. The pycnometer stands 60 pixels above the cylinder's lower edge, where its
+// display clears the scale; the rod stands on the bottom, a little right of the centre line.
+constexpr TSolutionVessel::TTraits CylinderTraits{
+    {Cylinder::Capacity, 100, {5, 3, &StirPaths::Cylinder100ml}}, Cylinder::EmptyMass, 60};
 
 } // namespace
 
@@ -27,12 +27,7 @@ TCylinder100ml::TCylinder100ml(TBench* owner)
                       {QStringLiteral("Cylinder100ml_Up7"), QStringLiteral("Cylinder100ml_Down7"),
                        QStringLiteral("Cylinder100ml image not loaded")},
                       CylinderTraits) {
-    FContents.OnRedraw = [this] { Redraw(); };
-    FContents.OnShowHint = [this](bool shown) { SetShowHint(shown); };
-    FContents.OnHintText = [this](const std::string& text) { SetHint(QString::fromStdString(text)); };
-    FContents.OnConcentration = [this](long double value) {
-        if (FPycnometer) FPycnometer->ShowValue(value);
-    };
+    ListenTo(FContents);
 }
 
 void TCylinder100ml::SetTransferMode(TTransferMode mode) {

@@ -18,10 +18,10 @@ namespace {
 constexpr const char* LiquidSound = "pourliq.wav";
 constexpr const char* SolidSound = "poursol.wav";
 
-// The pycnometer and the rod stand on the beaker's bottom, 5 pixels above its lower edge; the rod a
-// little right of the centre line, so that the two do not hide each other.
-constexpr TSolutionVessel::TTraits BeakerTraits{Beaker::Capacity, Beaker::EmptyMass, 5, 5, 12,
-                                                StirPaths::Beaker};
+// A pour step every 100 ms. The pycnometer and the rod stand on the beaker's bottom, 5 pixels above its
+// lower edge; the rod a little right of the centre line, so that the two do not hide each other.
+constexpr TSolutionVessel::TTraits BeakerTraits{
+    {Beaker::Capacity, 100, {5, 12, &StirPaths::Beaker}}, Beaker::EmptyMass, 5};
 
 } // namespace
 
@@ -30,12 +30,7 @@ TGlass250ml::TGlass250ml(TBench* owner)
                       {QStringLiteral("Glass250ml_Up7"), QStringLiteral("Glass250ml_Down7"),
                        QStringLiteral("Glass250ml image not loaded")},
                       BeakerTraits) {
-    FContents.OnRedraw = [this] { Redraw(); };
-    FContents.OnShowHint = [this](bool shown) { SetShowHint(shown); };
-    FContents.OnHintText = [this](const std::string& text) { SetHint(QString::fromStdString(text)); };
-    FContents.OnConcentration = [this](long double value) {
-        if (FPycnometer) FPycnometer->ShowValue(value);
-    };
+    ListenTo(FContents);
 }
 
 void TGlass250ml::SetTransferMode(TTransferMode mode) {

@@ -64,6 +64,25 @@ private slots:
         QCOMPARE(double(beaker->Contents().Mass()), double(mass));
     }
 
+    // A vessel let go by the balance had nothing pouring into it, so the sound of a pour elsewhere on
+    // the bench goes on.
+    void lettingAVesselGoLeavesAnotherPourSounding() {
+        TMeasuringBench b;
+        TBalance* balance = b.Balance(400, 400);
+        TGlass250ml* weighed = b.Beaker(100, 100);
+        b.RightDrag(weighed, balance);
+        TGlass250ml* filled = b.Beaker(650, 150);
+        b.RightDrag(b.Water(650, 450), filled);
+        b.Ticks(1);
+        const QString pouring = b.sound.Playing;
+        QVERIFY(!pouring.isEmpty());
+
+        b.LeftClick(balance);
+        QVERIFY(!weighed->Balance());
+        QCOMPARE(b.sound.Playing, pouring);
+        QVERIFY(filled->Partner());
+    }
+
     // Inside the switch rectangle (both ends in) a click toggles the display and keeps the vessel on the
     // pan, and the pointer is a hand there; just outside it the click lets the vessel go.
     void switchRectangle_data() {

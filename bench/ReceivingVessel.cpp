@@ -1,0 +1,146 @@
+// The bench side every receiving vessel shares: acceptance of a free source that holds something, the drop
+// over the mouth, the timer, the end of a transfer, the rod's place, the mouse and the return message.
+#include "ReceivingVessel.h"
+
+#include "ItemReport.h"
+#include "StirringRod.h"
+
+#include "platform/Sound.h"
+
+namespace {
+
+// The dragged control as a bench item; null for anything else.
+TBenchItem* AsItem(TGraphicControl* control) {
+    return dynamic_cast<TBenchItem*>(control);
+}
+
+} // namespace
+
+TReceivingVessel::TReceivingVessel(TBench* owner, TItemPictures::Names pictures, TTraits traits)
+    : TBenchItem(owner), FLook(*this, std::move(pictures)), FTraits(traits) {}
+
+TReceivingVessel::~TReceivingVessel() = default;
+
+bool TReceivingVessel::CanAccept(TGraphicControl* control) const {
+    TBenchItem* item = AsItem(control);
+    if (!item || item == this || !OpenToDrops()) return false;
+    // Whatever the vessel, a source must be free and hold something before its own rules are asked.
+    if (TPourSource* source = item->AsPourSource())
+        return source->FreeToPour() && source->HasContents() && AcceptsPouringFrom(*source);
+    return AcceptsItem(*item);
+}
+
+bool TReceivingVessel::DragOver(TGraphicControl* source, int, int, TDragState) {
+    return CanAccept(source);
+}
+
+void TReceivingVessel::DragDrop(TGraphicControl* control, int, int) {
+    TBenchItem* item = AsItem(control);
+    if (!item || !CanAccept(item)) return;
+    if (TPourSource* source = item->AsPourSource())
+        TakeSource(item, *source);
+    else
+        TakeItem(*item);
+}
+
+// The source tilts first, so that its working picture's height places it over the vessel's mouth.
+void TReceivingVessel::TakeSource(TBenchItem* item, TPourSource& source) {
+    FPartner = item;
+    FSource = &source;
+    if (!Receive(source)) {
+        FPartner = nullptr;
+        FSource = nullptr;
+        return;
+    }
+    source.TiltToWork();
+    item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
+    StartTimer();
+    source.BecomeBusyWith(this);
+}
+
+void TReceivingVessel::StartTimer() {
+    if (FTimer) return;
+    FTimer = CreateItemTimer(FTraits.TimerInterval, [this] { Tick(); });
+}
+
+void TReceivingVessel::StopTimer() {
+    if (!FTimer) return;
+    if (!WorkLeft()) FTimer.reset();
+    PlaySound(nullptr);
+}
+
+// The mode is kept: the vessel goes on drawing in it until the next drop.
+void TReceivingVessel::EndTransfer() {
+    // The transfer is over before the source hears of it: its return message may show a message box,
+    // whose event loop must not find this transfer still running.
+    TBenchItem* source = FPartner;
+    FPartner = nullptr;
+    FSource = nullptr;
+    StopTimer();
+    // Also when the timer was refused: nothing pours any more, so nothing may sound.
+    PlaySound(nullptr);
+    source->Perform(WM_USER, 0, 0);
+}
+
+void TReceivingVessel::ReleasePartner() {
+    if (FSource) {
+        EndTransfer();
+        return;
+    }
+    TBenchItem* partner = FPartner;
+    FPartner = nullptr;
+    partner->Perform(WM_USER, 0, 0);
+}
+
+void TReceivingVessel::StandRod(TStirringRod& rod) {
+    PlaceRod(rod);
+    rod.SendToBack();
+    rod.StirOn(*FTraits.Rod.Path);
+    rod.SetVessel(this);
+}
+
+void TReceivingVessel::PlaceRod(TStirringRod& rod) const {
+    rod.SetBounds(Left() + (Width() - rod.Width()) / 2 + FTraits.Rod.Offset,
+                  Top() + Height() - rod.Height() - FTraits.Rod.Lift, rod.Width(), rod.Height());
+}
+
+void TReceivingVessel::InspectTransfer(TItemReport& report) const {
+    report.Name(FPartner);
+    report.Busy = Working() == 1;
+    report.Pouring = FSource != nullptr;
+    report.HasTimer = FTimer != nullptr;
+}
+
+void TReceivingVessel::MouseDown(TMouseButton button, TShiftState, int x, int y) {
+    if (Working() == 1) return;
+    if (button == TMouseButton::mbLeft) {
+        // What has been poured in so far stays.
+        if (FPartner)
+            ReleasePartner();
+        else if (!ReleaseHeldItem())
+            StartMove(x, y);
+    } else if (button == TMouseButton::mbRight) {
+        if (FPartner || HeldInPlace()) return;
+        SaveRestPosition();
+        StartActDrag();
+    }
+}
+
+void TReceivingVessel::MouseMove(TShiftState, int x, int y) {
+    if (Working() == 0) FollowPointer(x, y);
+}
+
+void TReceivingVessel::MouseUp(TMouseButton button, TShiftState, int x, int y) {
+    if (Working() == 0 && button == TMouseButton::mbLeft && FinishMove(x, y)) SaveRestPosition();
+}
+
+void TReceivingVessel::ReturnMessage() {
+    // A source still pouring in goes back too, so nothing is left tilted over a vessel that has left.
+    if (FSource) EndTransfer();
+    StandUpright();
+    GoToRestPosition();
+    PlaceStandingItems();
+    FPartner = nullptr;
+    // A bench at rest does no work.
+    StopTimer();
+}
