@@ -23,12 +23,10 @@ constexpr TSolutionVessel::TTraits CylinderTraits{
 } // namespace
 
 TCylinder100ml::TCylinder100ml(TBench* owner)
-    : TSolutionVessel(owner,
-                      {QStringLiteral("Cylinder100ml_Up7"), QStringLiteral("Cylinder100ml_Down7"),
-                       QStringLiteral("Cylinder100ml image not loaded")},
-                      CylinderTraits) {
-    ListenTo(FContents);
-}
+    : TSolutionVesselOf(owner,
+                        {QStringLiteral("Cylinder100ml_Up7"), QStringLiteral("Cylinder100ml_Down7"),
+                         QStringLiteral("Cylinder100ml image not loaded")},
+                        CylinderTraits) {}
 
 void TCylinder100ml::SetTransferMode(TTransferMode mode) {
     FTransferMode = mode;

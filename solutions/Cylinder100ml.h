@@ -6,15 +6,11 @@
 #include "SolutionVessel.h"
 #include "model/CylinderContents.h"
 
-class TCylinder100ml : public TSolutionVessel {
+class TCylinder100ml : public TSolutionVesselOf<TCylinderContents> {
 public:
     explicit TCylinder100ml(TBench* owner);
 
     TItemKind Kind() const override { return TItemKind::Cylinder100ml; }
-
-    // What it holds. A vessel that pours this cylinder out changes it through its setters.
-    TCylinderContents& Contents() { return FContents; }
-    const TCylinderContents& Contents() const { return FContents; }
 
     // Stores the mode (which also chooses the drawing); liquid coming in from a partner starts the
     // pouring sound, a salt or sugar solution coming in (Mixing) arrives without one.
@@ -23,18 +19,9 @@ public:
     TSourceKind PourKind() const override { return TSourceKind::Cylinder; }
 
 protected:
-    TVesselSource& Held() override { return FContents; }
-    const TVesselSource& Held() const override { return FContents; }
-    long double HeldConcentration() const override { return FContents.Concentration(); }
     bool AcceptsPouringFrom(TPourSource& source) const override;
-    TDropOutcome AddMaterial(TSourceKind source, TMatterCode sourceCode) override {
-        return FContents.AddMaterial(source, sourceCode);
-    }
     void Tick() override;
     void StandUpright() override;
 
     void Paint() override;
-
-private:
-    TCylinderContents FContents;
 };

@@ -26,12 +26,10 @@ constexpr TSolutionVessel::TTraits BeakerTraits{
 } // namespace
 
 TGlass250ml::TGlass250ml(TBench* owner)
-    : TSolutionVessel(owner,
-                      {QStringLiteral("Glass250ml_Up7"), QStringLiteral("Glass250ml_Down7"),
-                       QStringLiteral("Glass250ml image not loaded")},
-                      BeakerTraits) {
-    ListenTo(FContents);
-}
+    : TSolutionVesselOf(owner,
+                        {QStringLiteral("Glass250ml_Up7"), QStringLiteral("Glass250ml_Down7"),
+                         QStringLiteral("Glass250ml image not loaded")},
+                        BeakerTraits) {}
 
 void TGlass250ml::SetTransferMode(TTransferMode mode) {
     FTransferMode = mode;

@@ -93,3 +93,27 @@ private:
 
     TTraits FTraits;
 };
+
+// A beaker or a cylinder with its contents: the model the shared parts read through Held(), wired to the
+// item as it is made.
+template <typename TContents> class TSolutionVesselOf : public TSolutionVessel {
+public:
+    // What it holds. A vessel that pours this one out changes it through its setters.
+    TContents& Contents() { return FContents; }
+    const TContents& Contents() const { return FContents; }
+
+protected:
+    TSolutionVesselOf(TBench* owner, TItemPictures::Names pictures, TTraits traits)
+        : TSolutionVessel(owner, std::move(pictures), traits) {
+        ListenTo(FContents);
+    }
+
+    TVesselSource& Held() override { return FContents; }
+    const TVesselSource& Held() const override { return FContents; }
+    long double HeldConcentration() const override { return FContents.Concentration(); }
+    TDropOutcome AddMaterial(TSourceKind source, TMatterCode sourceCode) override {
+        return FContents.AddMaterial(source, sourceCode);
+    }
+
+    TContents FContents;
+};
