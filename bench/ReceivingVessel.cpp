@@ -9,6 +9,11 @@
 
 namespace {
 
+TItemPictures::Names NamesOf(const TReceivingVessel::TPictureNames& pictures) {
+    return {QString::fromLatin1(pictures.Rest), QString::fromLatin1(pictures.Working),
+            QString::fromLatin1(pictures.Name) + QStringLiteral(" image not loaded")};
+}
+
 // The dragged control as a bench item; null for anything else.
 TBenchItem* AsItem(TGraphicControl* control) {
     return dynamic_cast<TBenchItem*>(control);
@@ -16,8 +21,8 @@ TBenchItem* AsItem(TGraphicControl* control) {
 
 } // namespace
 
-TReceivingVessel::TReceivingVessel(TBench* owner, TItemPictures::Names pictures, TTraits traits)
-    : TBenchItem(owner), FLook(*this, std::move(pictures)), FTraits(traits) {}
+TReceivingVessel::TReceivingVessel(TBench* owner, TTraits traits)
+    : TBenchItem(owner), FLook(*this, NamesOf(traits.Pictures)), FTraits(traits) {}
 
 TReceivingVessel::~TReceivingVessel() = default;
 

@@ -28,14 +28,21 @@ public:
         int Offset = 0;
         const TStirPath* Path = nullptr;
     };
-    // A vessel's fixed numbers.
+    // A vessel's pictures by resource name, and its name in the message shown when they are missing.
+    struct TPictureNames {
+        const char* Rest;
+        const char* Working; // null for a vessel that never lies to pour
+        const char* Name;
+    };
+    // A vessel's fixed numbers and pictures.
     struct TTraits {
+        TPictureNames Pictures;
         long double Capacity; // ml
         int TimerInterval;    // ms, one step of pouring in (and of dissolving, where it dissolves)
         TRodStand Rod;
     };
 
-    TReceivingVessel(TBench* owner, TItemPictures::Names pictures, TTraits traits);
+    TReceivingVessel(TBench* owner, TTraits traits);
     // The timer goes with the vessel; nothing it refers to is told, since the bench only destroys a vessel
     // that is free or is being cleared with everything on it.
     ~TReceivingVessel() override;

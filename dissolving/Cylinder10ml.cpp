@@ -14,15 +14,12 @@ namespace {
 constexpr const char* LiquidSound = "pourliq.wav";
 
 // A filling step every 100 ms; no rod stands in it.
-constexpr TReceivingVessel::TTraits CylinderTraits{SmallCylinder::Capacity, 100, {}};
+constexpr TReceivingVessel::TTraits CylinderTraits{
+    {"Cylinder10ml_Up", "Cylinder10ml_Down", "Cylinder10ml"}, SmallCylinder::Capacity, 100, {}};
 
 } // namespace
 
-TCylinder10ml::TCylinder10ml(TBench* owner)
-    : TReceivingVessel(owner,
-                       {QStringLiteral("Cylinder10ml_Up"), QStringLiteral("Cylinder10ml_Down"),
-                        QStringLiteral("Cylinder10ml image not loaded")},
-                       CylinderTraits) {
+TCylinder10ml::TCylinder10ml(TBench* owner) : TReceivingVessel(owner, CylinderTraits) {
     ListenTo(FContents);
 }
 

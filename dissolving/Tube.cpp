@@ -23,13 +23,12 @@ constexpr const char* SolidSound = "poursol.wav";
 
 // A pour and dissolving step every 100 ms. The rod stands a little right of the tube's middle, its lower
 // end 5 pixels above the picture's bottom.
-constexpr TReceivingVessel::TTraits TubeTraits{Tube::Capacity, 100, {5, 3, &StirPaths::Tube}};
+constexpr TReceivingVessel::TTraits TubeTraits{
+    {"Tube_Up", nullptr, "Tube"}, Tube::Capacity, 100, {5, 3, &StirPaths::Tube}};
 
 } // namespace
 
-TTube::TTube(TBench* owner)
-    : TReceivingVessel(owner, {QStringLiteral("Tube_Up"), QString(), QStringLiteral("Tube image not loaded")},
-                       TubeTraits) {
+TTube::TTube(TBench* owner) : TReceivingVessel(owner, TubeTraits) {
     ListenTo(FContents);
     SetShowHint(false);
 }

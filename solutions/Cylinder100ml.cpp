@@ -18,15 +18,16 @@ constexpr const char* LiquidSound = "pourliq.wav";
 // A pour step every 100 ms. The pycnometer stands 60 pixels above the cylinder's lower edge, where its
 // display clears the scale; the rod stands on the bottom, a little right of the centre line.
 constexpr TSolutionVessel::TTraits CylinderTraits{
-    {Cylinder::Capacity, 100, {5, 3, &StirPaths::Cylinder100ml}}, Cylinder::EmptyMass, 60};
+    {{"Cylinder100ml_Up7", "Cylinder100ml_Down7", "Cylinder100ml"},
+     Cylinder::Capacity,
+     100,
+     {5, 3, &StirPaths::Cylinder100ml}},
+    Cylinder::EmptyMass,
+    60};
 
 } // namespace
 
-TCylinder100ml::TCylinder100ml(TBench* owner)
-    : TSolutionVesselOf(owner,
-                        {QStringLiteral("Cylinder100ml_Up7"), QStringLiteral("Cylinder100ml_Down7"),
-                         QStringLiteral("Cylinder100ml image not loaded")},
-                        CylinderTraits) {}
+TCylinder100ml::TCylinder100ml(TBench* owner) : TSolutionVesselOf(owner, CylinderTraits) {}
 
 void TCylinder100ml::SetTransferMode(TTransferMode mode) {
     FTransferMode = mode;

@@ -20,16 +20,16 @@ constexpr const char* SolidSound = "poursol.wav";
 
 // A pour step every 100 ms. The pycnometer and the rod stand on the beaker's bottom, 5 pixels above its
 // lower edge; the rod a little right of the centre line, so that the two do not hide each other.
-constexpr TSolutionVessel::TTraits BeakerTraits{
-    {Beaker::Capacity, 100, {5, 12, &StirPaths::Beaker}}, Beaker::EmptyMass, 5};
+constexpr TSolutionVessel::TTraits BeakerTraits{{{"Glass250ml_Up7", "Glass250ml_Down7", "Glass250ml"},
+                                                 Beaker::Capacity,
+                                                 100,
+                                                 {5, 12, &StirPaths::Beaker}},
+                                                Beaker::EmptyMass,
+                                                5};
 
 } // namespace
 
-TGlass250ml::TGlass250ml(TBench* owner)
-    : TSolutionVesselOf(owner,
-                        {QStringLiteral("Glass250ml_Up7"), QStringLiteral("Glass250ml_Down7"),
-                         QStringLiteral("Glass250ml image not loaded")},
-                        BeakerTraits) {}
+TGlass250ml::TGlass250ml(TBench* owner) : TSolutionVesselOf(owner, BeakerTraits) {}
 
 void TGlass250ml::SetTransferMode(TTransferMode mode) {
     FTransferMode = mode;

@@ -10,8 +10,8 @@
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
 
-TSolutionVessel::TSolutionVessel(TBench* owner, TItemPictures::Names pictures, TTraits traits)
-    : TReceivingVessel(owner, std::move(pictures), traits.Vessel), FTraits(traits) {}
+TSolutionVessel::TSolutionVessel(TBench* owner, TTraits traits)
+    : TReceivingVessel(owner, traits.Vessel), FTraits(traits) {}
 
 bool TSolutionVessel::OpenToDrops() const {
     return !FPartner && Held().Total() < FTraits.Vessel.Capacity;

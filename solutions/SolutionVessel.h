@@ -23,7 +23,7 @@ public:
         int PycnometerLift;
     };
 
-    TSolutionVessel(TBench* owner, TItemPictures::Names pictures, TTraits traits);
+    TSolutionVessel(TBench* owner, TTraits traits);
 
     bool Inspect(TItemReport& report) const override;
 
@@ -103,10 +103,7 @@ public:
     const TContents& Contents() const { return FContents; }
 
 protected:
-    TSolutionVesselOf(TBench* owner, TItemPictures::Names pictures, TTraits traits)
-        : TSolutionVessel(owner, std::move(pictures), traits) {
-        ListenTo(FContents);
-    }
+    TSolutionVesselOf(TBench* owner, TTraits traits) : TSolutionVessel(owner, traits) { ListenTo(FContents); }
 
     TVesselSource& Held() override { return FContents; }
     const TVesselSource& Held() const override { return FContents; }
