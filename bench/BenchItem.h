@@ -27,7 +27,6 @@ public:
 
     int RestLeft = 0;
     int RestTop = 0;
-    bool Moving() const { return FMoving; }
 
 protected:
     // Left-button move: StartMove at the press, FollowPointer on every pointer move, FinishMove at the

@@ -20,6 +20,3 @@ enum class TItemKind {
     Cylinder10ml,
 };
 
-inline bool IsBottle(TItemKind k) {
-    return k == TItemKind::WaterBottle || k == TItemKind::EthanolBottle;
-}

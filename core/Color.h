@@ -21,7 +21,6 @@ constexpr unsigned GetBValue(TColor c) {
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
 constexpr TColor clGray = RGB(128, 128, 128);
-constexpr TColor clSilver = RGB(192, 192, 192);
 constexpr TColor clRed = RGB(255, 0, 0);
 constexpr TColor clGreen = RGB(0, 128, 0);
 constexpr TColor clBlue = RGB(0, 0, 255);

@@ -28,9 +28,6 @@ public:
     int Height() const { return FBounds.Height(); }
     TRect BoundsRect() const { return FBounds; }
     void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
     // A change of size gives a fresh surface, which is painted again before it is next shown.
     void SetBounds(int left, int top, int width, int height);
 

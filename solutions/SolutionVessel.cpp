@@ -44,6 +44,7 @@ void TSolutionVessel::TakeItem(TBenchItem& item) {
 
 bool TSolutionVessel::Receive(TPourSource& source) {
     const TDropOutcome outcome = AddMaterial(source.PourKind(), source.PouredCode());
+    if (!outcome.Accepted) return false;
     SetTransferMode(outcome.TransferMode);
     source.SetPouringMode(outcome.SourceTransferMode);
     return true;

@@ -158,12 +158,12 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(TItemKind, kind);
         QFETCH(QString, hint);
-        const bool bottle = IsBottle(kind);
-        const QSize rest = bottle ? QSize(85, 142) : QSize(77, 58);
-        const QSize working = bottle ? QSize(154, 100) : QSize(70, 90);
         TBenchFixture f;
         TReagentContainer* item = Choose(f.bench, lab, entry);
         QVERIFY(item);
+        const bool bottle = item->PourKind() == TSourceKind::Bottle;
+        const QSize rest = bottle ? QSize(85, 142) : QSize(77, 58);
+        const QSize working = bottle ? QSize(154, 100) : QSize(70, 90);
         QCOMPARE(f.messages.Shown, QStringList());
         QCOMPARE(item->Kind(), kind);
         QCOMPARE(item->Hint(), hint);
