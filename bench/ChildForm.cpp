@@ -3,6 +3,7 @@
 
 #include "BenchItem.h"
 #include "WastesBox.h"
+#include "ZoomFit.h"
 
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
@@ -81,7 +82,7 @@ QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
 
 TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSetup(std::move(setup)) {
     // The lab's texts are Greek, and translated where they are shown.
-    setWindowTitle(QCoreApplication::translate("Lab", FSetup.Title.toUtf8().constData()));
+    ShowZoomInTitle();
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setAutoFillBackground(true);
 
@@ -164,7 +165,7 @@ void TChildForm::FitOuterSize() {
     if (const QScreen* screen = this->screen()) {
         QRect outer(QPoint(), size() + frame);
         outer.moveCenter(screen->availableGeometry().center());
-        move(outer.topLeft());
+        move(KeptInside(outer, screen->availableGeometry()));
     }
 }
 
@@ -209,18 +210,29 @@ QPoint TChildForm::MaterialsMenuPosition() const {
     return mapToGlobal(QPoint(FSetup.StripWidth + 2, SubstancesTop + 2) * FZoom);
 }
 
+// The factor asked for, or the largest below it at which the whole window still fits on its screen.
 void TChildForm::SetZoom(int zoom) {
     zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    // The window keeps its shape: before it is shown it is the lab's size magnified, later whatever size
+    // the pupil gave it, magnified by the same step.
+    const QSize inner = FShownOnce ? size() : FSetup.OuterSize * FZoom;
+    const QSize frame = frameGeometry().size() - size();
+    if (const QScreen* screen = this->screen())
+        zoom = FittingZoom(inner, FZoom, frame, screen->availableGeometry().size(), zoom);
     if (zoom == FZoom) return;
     const int before = FZoom;
     FZoom = zoom;
     ApplyZoom();
-    // The window keeps its shape: before it is shown it is the lab's size magnified, later whatever size
-    // the pupil gave it, magnified by the same step.
+    ShowZoomInTitle();
+    resize(inner * FZoom / before);
     if (FShownOnce)
-        resize(size() * FZoom / before);
-    else
-        resize(FSetup.OuterSize * FZoom);
+        if (const QScreen* screen = this->screen())
+            move(KeptInside(QRect(pos(), size() + frame), screen->availableGeometry()));
+}
+
+void TChildForm::ShowZoomInTitle() {
+    const QString title = QCoreApplication::translate("Lab", FSetup.Title.toUtf8().constData());
+    setWindowTitle(FZoom == 1 ? title : QStringLiteral("%1 (×%2)").arg(title).arg(FZoom));
 }
 
 // Everything on the tool strip where it is at 1x, times the zoom.

@@ -36,7 +36,9 @@ public:
     QPoint MaterialsMenuPosition() const;
 
     // Whole steps from 1 to 4 (Ctrl+plus, Ctrl+minus, Ctrl+0): the bench, every item, the tool strip, its
-    // glyphs and the menu grow together, each picture pixel a square; the window grows with them.
+    // glyphs and the menu grow together, each picture pixel a square; the window grows with them, never
+    // beyond its screen's available area (a larger step asked for is not taken), and stays on the screen.
+    // The title names a factor above 1.
     int Zoom() const { return FZoom; }
     void SetZoom(int zoom);
 
@@ -51,6 +53,7 @@ private:
     void BuildBench();
     void PlaceWasteBin();
     void ApplyZoom();
+    void ShowZoomInTitle();
     void ZoomMenu();
     QFont ZoomedFont() const;
 

@@ -12,6 +12,7 @@
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 #include "solutions/SolutionForm.h"
+#include "tests/support/OffscreenScreens.h"
 
 #include <QAction>
 #include <QMenu>
@@ -58,17 +59,26 @@ bool ShowsEveryPixel(const QImage& picture, const QImage& shown, int zoom) {
 class LabZoomTest : public QObject {
     Q_OBJECT
 
+    // The screens of the run, by their place: one large enough for every zoom, a full HD one and a small
+    // one.
+    static constexpr int Large = 0;
+    static constexpr int FullHd = 1;
+    static constexpr int Small = 2;
+
     TSoundRecorder sound;
     TMessageRecorder messages;
     TManualClock clock;
 
-    static std::unique_ptr<TChildForm> Open(bool solutions, int zoom) {
+    // The window asked to open at that zoom on the screen given (the large one unless said), as --zoom
+    // opens it.
+    static std::unique_ptr<TChildForm> Open(bool solutions, int zoom, int screen = 0) {
         SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
         std::unique_ptr<TChildForm> form;
         if (solutions)
             form = std::make_unique<TSolutionForm>();
         else
             form = std::make_unique<TMiscibilityForm>();
+        form->move(QGuiApplication::screens().at(screen)->geometry().topLeft() + QPoint(10, 10));
         form->SetZoom(zoom);
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -168,6 +178,53 @@ private slots:
         QCOMPARE(press(Qt::Key_Plus, Qt::NoModifier), 1);
     }
 
+    // On a screen too small for the factor asked for, the largest that fits is taken, the title names it,
+    // and the whole window stands on the screen.
+    void theZoomFitsTheScreen_data() {
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("zoom");
+        QTest::addRow("solutions 4x on 1920x1080") << true << FullHd << 4 << 2;
+        QTest::addRow("solutions 2x on 1920x1080") << true << FullHd << 2 << 2;
+        QTest::addRow("dissolving 3x on 1920x1080") << false << FullHd << 3 << 2;
+        QTest::addRow("solutions 4x on 1024x768") << true << Small << 4 << 1;
+        QTest::addRow("dissolving 2x on 1024x768") << false << Small << 2 << 1;
+        QTest::addRow("solutions 4x on 2560x1600") << true << Large << 4 << 4;
+    }
+    void theZoomFitsTheScreen() {
+        QFETCH(bool, solutions);
+        QFETCH(int, screen);
+        QFETCH(int, asked);
+        QFETCH(int, zoom);
+        auto form = Open(solutions, asked, screen);
+        QCOMPARE(form->Zoom(), zoom);
+        QCOMPARE(form->size(),
+                 (form->Setup().OuterSize - (form->frameGeometry().size() - form->size())) * zoom);
+        const QRect available = QGuiApplication::screens().at(screen)->availableGeometry();
+        QVERIFY(available.contains(form->frameGeometry()));
+        const QString title = form->windowTitle();
+        QCOMPARE(title.endsWith(QStringLiteral(" (×%1)").arg(zoom)), zoom > 1);
+    }
+
+    // Ctrl+plus at the largest factor that fits does nothing; a window that grows past the screen's edge
+    // is moved back inside.
+    void theKeysStopAtTheScreen() {
+        auto form = Open(true, 1, FullHd);
+        const QRect available = QGuiApplication::screens().at(FullHd)->availableGeometry();
+        form->move(available.bottomRight() - QPoint(form->width(), form->height()));
+        QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form->Zoom(), 2);
+        QVERIFY(available.contains(form->frameGeometry()));
+        const QRect grown = form->geometry();
+        QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form->Zoom(), 2);
+        QCOMPARE(form->geometry(), grown);
+        QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(form->Zoom(), 1);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Διαλύματα"));
+    }
+
     void aClearedBenchKeepsTheZoom() {
         auto form = Open(false, 3);
         form->CleanBench();
@@ -201,5 +258,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(LabZoomTest)
+int main(int argc, char** argv) {
+    TOffscreenScreens screens{{2560, 1600}, {1920, 1080}, {1024, 768}};
+    QApplication application(argc, argv);
+    LabZoomTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "LabZoomTest.moc"
