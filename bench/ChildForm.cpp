@@ -7,6 +7,7 @@
 
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
+#include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
 
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QScreen>
@@ -45,12 +47,30 @@ QIcon TransparentIcon(const QString& pictureName) {
     return PixelIcon([pictureName] { return Pictures::Load(pictureName); });
 }
 
+// A tool button the keyboard presses with Return and Enter as well as Space.
+class TStripButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            event->modifiers() == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+};
+
+// Named by its hint for a screen reader too, and reached with Tab.
 QToolButton* FlatButton(QWidget* parent, const QString& glyph, const QString& hint) {
-    auto* button = new QToolButton(parent);
+    auto* button = new TStripButton(parent);
     button->setAutoRaise(true);
     button->setIcon(TransparentIcon(glyph));
     button->setToolTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(hint);
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
@@ -117,8 +137,34 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     zoomAction({Qt::CTRL | Qt::Key_Minus}, [](int zoom) { return zoom - 1; });
     zoomAction({Qt::CTRL | Qt::Key_0}, [](int) { return 1; });
 
+    const auto keyAction = [this](std::initializer_list<QKeyCombination> keys, auto act) {
+        auto* action = new QAction(this);
+        action->setShortcuts(Keys(keys));
+        connect(action, &QAction::triggered, this, act);
+        addAction(action);
+    };
+    keyAction({Qt::Key_F1}, [this] { ShowKeys(); });
+    keyAction({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}, [this] { close(); });
+
     ApplyZoom();
     resize(FSetup.OuterSize);
+}
+
+void TChildForm::ShowKeys() {
+    ShowMessage(QCoreApplication::translate(
+        "TChildForm",
+        "Πλήκτρα\n\n"
+        "Tab, Shift+Tab: το επόμενο ή το προηγούμενο κουμπί ή αντικείμενο του πάγκου\n"
+        "Διάστημα ή Enter σε κουμπί: πάτημα του κουμπιού\n"
+        "Βέλη: μετακίνηση του αντικειμένου κατά ένα σημείο, με Shift κατά δέκα\n"
+        "Διάστημα: κλικ στο αντικείμενο (σταματά το άδειασμα, το κατεβάζει από τον ζυγό, βγάζει το "
+        "πυκνόμετρο ή τη ράβδο)\n"
+        "Shift+Διάστημα: διπλό κλικ\n"
+        "Enter: σήκωμα του αντικειμένου για να δράσει σε άλλο· Tab ή βέλη: ο επόμενος στόχος που το "
+        "δέχεται· Enter: άδειασμα, ζύγισμα, ανάδευση ή πέταγμα· Esc: επιστροφή\n"
+        "Delete: στον κάδο απορριμμάτων\n"
+        "Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου\n"
+        "F1: αυτή η σελίδα · Ctrl+Q, Ctrl+W: κλείσιμο"));
 }
 
 // Its bench goes with it, and with the bench every transfer: the sound they started must not go on.
@@ -172,6 +218,8 @@ void TChildForm::FitOuterSize() {
 void TChildForm::BuildBench() {
     FBenchView = new TBenchView(this);
     FBenchView->setObjectName(QStringLiteral("ScrollBox"));
+    // The keyboard goes to the bench's surface, past the scroll box around it.
+    FBenchView->setFocusPolicy(Qt::NoFocus);
     FBenchView->SetZoom(FZoom);
     static_cast<QHBoxLayout*>(layout())->addWidget(FBenchView, 1);
     // Shown first: a hidden widget is not laid out, and the waste bin is placed from the bench's size.
@@ -185,6 +233,7 @@ void TChildForm::PlaceWasteBin() {
     const TPoint origin = bench->VisibleOrigin();
     bin->SetBounds(origin.x + bench->ClientWidth() - bin->Width(),
                    origin.y + bench->ClientHeight() - bin->Height(), bin->Width(), bin->Height());
+    bench->SetDiscardTarget(bin);
 }
 
 void TChildForm::CleanBench() {

@@ -42,6 +42,9 @@ public:
     int Zoom() const { return FZoom; }
     void SetZoom(int zoom);
 
+    // F1: the keys that do on the bench what the mouse does.
+    void ShowKeys();
+
     void setVisible(bool visible) override;
 
 protected:

@@ -35,8 +35,11 @@ TBench::~TBench() {
     OnInvalidate = nullptr;
     OnExtentChanged = nullptr;
     OnDestroyPending = nullptr;
+    OnKeyFocusChanged = nullptr;
     FDrag = DragState();
     FCapture = nullptr;
+    FKeyFocus = nullptr;
+    FDiscardTarget = nullptr;
     // A control's destructor may destroy others; both lists are drained until nothing is left.
     while (!FControls.empty() || !FDestroyed.empty()) {
         if (!FControls.empty()) {
@@ -102,11 +105,14 @@ bool TBench::ButtonHeld(TMouseButton button) const {
 }
 
 void TBench::MousePress(TMouseButton button, TPoint p, bool doubleClick) {
+    PressOn(FCapture ? FCapture : ControlAt(p), button, p, doubleClick);
+}
+
+void TBench::PressOn(TGraphicControl* c, TMouseButton button, TPoint p, bool doubleClick) {
     Dispatch dispatch(*this);
     FPointer = p;
     FHeld[Index(button)] = true;
     if (Dragging()) return;
-    TGraphicControl* c = FCapture ? FCapture : ControlAt(p);
     if (!c) return;
     if (button == TMouseButton::mbLeft) FCapture = c;
     doubleClick = doubleClick && button == TMouseButton::mbLeft;
@@ -202,12 +208,17 @@ void TBench::DragMove(TPoint p) {
         FDrag.Target = nullptr;
         FDrag.Accepted = false;
     }
-    TGraphicControl* source = FDrag.Source;
     // Over the tool strip, a scroll bar or outside the window the pointer is over no item, even where a
     // scrolled-away item lies at that content position.
     const TRect visible = Rect(FVisibleOrigin.x, FVisibleOrigin.y, FVisibleOrigin.x + FClientWidth,
                                FVisibleOrigin.y + FClientHeight);
-    TGraphicControl* target = visible.Contains(p) ? ControlAt(p) : nullptr;
+    AimAt(visible.Contains(p) ? ControlAt(p) : nullptr, p);
+}
+
+// The drag's target is now this one, at that point: the old one hears it is left, the new one that it is
+// entered, and its answer to the move decides whether a drop would be taken.
+void TBench::AimAt(TGraphicControl* target, TPoint p) {
+    TGraphicControl* source = FDrag.Source;
     if (target != FDrag.Target) {
         TGraphicControl* old = FDrag.Target;
         FDrag.Target = target;
@@ -252,6 +263,7 @@ void TBench::FinishDrag(TPoint p, bool drop) {
     if (accepted && !OnBench(target)) accepted = false;
     const TPoint local = Local(source, p);
     source->EndDrag(accepted ? target : nullptr, local.x, local.y);
+    if (drag.ByKeys) KeyFocusChanged();
 }
 
 void TBench::Destroy(TGraphicControl* control) {
@@ -280,6 +292,21 @@ void TBench::Add(TGraphicControl* control) {
 
 void TBench::Remove(TGraphicControl* control) {
     if (FCapture == control) FCapture = nullptr;
+    if (FDiscardTarget == control) FDiscardTarget = nullptr;
+    if (FKeyFocus == control) {
+        // The focus goes on to the item after it, or the one before where it was the last.
+        const std::vector<TGraphicControl*> order = KeyOrder();
+        const auto at = std::find(order.begin(), order.end(), control);
+        TGraphicControl* next = nullptr;
+        if (at != order.end() && at + 1 != order.end())
+            next = *(at + 1);
+        else if (at != order.end() && at != order.begin())
+            next = *(at - 1);
+        FKeyFocus = next;
+        Invalidate(control->BoundsRect());
+        if (next) Invalidate(next->BoundsRect());
+        KeyFocusChanged();
+    }
     if (FDrag.Target == control) {
         FDrag.Target = nullptr;
         FDrag.Accepted = false;
@@ -333,4 +360,147 @@ void TBench::Invalidate(const TRect& r) {
 
 void TBench::ExtentMayHaveChanged() {
     if (OnExtentChanged) OnExtentChanged();
+}
+
+std::vector<TGraphicControl*> TBench::KeyOrder() const {
+    std::vector<TGraphicControl*> order = FControls;
+    std::stable_sort(order.begin(), order.end(), [](const TGraphicControl* a, const TGraphicControl* b) {
+        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+    });
+    return order;
+}
+
+void TBench::SetKeyFocus(TGraphicControl* control) {
+    if (control && !OnBench(control)) return;
+    if (control == FKeyFocus) return;
+    if (FKeyFocus) Invalidate(FKeyFocus->BoundsRect());
+    FKeyFocus = control;
+    if (FKeyFocus) Invalidate(FKeyFocus->BoundsRect());
+    KeyFocusChanged();
+}
+
+bool TBench::MoveKeyFocus(bool forward) {
+    const std::vector<TGraphicControl*> order = KeyOrder();
+    if (order.empty()) return false;
+    const auto at = std::find(order.begin(), order.end(), FKeyFocus);
+    if (at == order.end()) {
+        SetKeyFocus(forward ? order.front() : order.back());
+        return true;
+    }
+    if (forward ? at + 1 == order.end() : at == order.begin()) return false;
+    SetKeyFocus(forward ? *(at + 1) : *(at - 1));
+    return true;
+}
+
+void TBench::KeyFocusChanged() {
+    if (OnKeyFocusChanged) OnKeyFocusChanged();
+}
+
+namespace {
+
+// Where the keyboard's gestures are made: just inside the item's top left corner, away from the parts an
+// item may tell apart by the point (a switch, a lid).
+TPoint KeyPoint(const TGraphicControl* c) {
+    return TPoint{c->Left() + 1, c->Top() + 1};
+}
+
+TPoint Centre(const TGraphicControl* c) {
+    return TPoint{c->Left() + c->Width() / 2, c->Top() + c->Height() / 2};
+}
+
+} // namespace
+
+void TBench::KeyMove(int dx, int dy) {
+    TGraphicControl* c = FKeyFocus;
+    if (!c || Dragging() || FCapture) return;
+    Dispatch dispatch(*this);
+    const TPoint from = KeyPoint(c);
+    const TPoint to{from.x + dx, from.y + dy};
+    PressOn(c, TMouseButton::mbLeft, from, false);
+    if (FCapture != c) {
+        FHeld[Index(TMouseButton::mbLeft)] = false;
+        return;
+    }
+    MouseMove(to);
+    MouseRelease(TMouseButton::mbLeft, to);
+}
+
+void TBench::KeyClick(bool doubleClick) {
+    TGraphicControl* c = FKeyFocus;
+    if (!c || Dragging() || FCapture) return;
+    Dispatch dispatch(*this);
+    const TPoint at = KeyPoint(c);
+    PressOn(c, TMouseButton::mbLeft, at, false);
+    if (doubleClick && !Dragging()) {
+        MouseRelease(TMouseButton::mbLeft, at);
+        if (!OnBench(c) || Dragging()) return;
+        PressOn(c, TMouseButton::mbLeft, at, true);
+    }
+    if (!Dragging()) MouseRelease(TMouseButton::mbLeft, at);
+}
+
+void TBench::KeyTakeUp() {
+    Dispatch dispatch(*this);
+    if (!TakeUp()) return;
+    OfferNextTarget(true);
+}
+
+bool TBench::TakeUp() {
+    TGraphicControl* c = FKeyFocus;
+    if (!c || Dragging() || FCapture) return false;
+    PressOn(c, TMouseButton::mbRight, KeyPoint(c), false);
+    // No button stays held: the keyboard ends the drag with its own keys.
+    FHeld[Index(TMouseButton::mbRight)] = false;
+    if (FDrag.Phase != DragPhase::Pending || FDrag.Source != c) return false;
+    FDrag.Phase = DragPhase::Active;
+    FDrag.ByKeys = true;
+    FDrag.Target = nullptr;
+    FDrag.Accepted = false;
+    return true;
+}
+
+// The targets come in the focus order, the item taken up left out; one that does not accept is left at
+// once, as the pointer would pass over it.
+bool TBench::OfferNextTarget(bool forward) {
+    if (!KeyDragging()) return false;
+    Dispatch dispatch(*this);
+    std::vector<TGraphicControl*> order = KeyOrder();
+    order.erase(std::remove(order.begin(), order.end(), FDrag.Source), order.end());
+    if (!forward) std::reverse(order.begin(), order.end());
+    const auto current = std::find(order.begin(), order.end(), FDrag.Target);
+    const std::size_t start =
+        current == order.end() ? 0 : static_cast<std::size_t>(current - order.begin()) + 1;
+    bool found = false;
+    for (std::size_t i = 0; i < order.size() && !found && KeyDragging(); ++i) {
+        TGraphicControl* candidate = order[(start + i) % order.size()];
+        if (OnBench(candidate)) found = OfferTarget(candidate);
+    }
+    if (!found && KeyDragging()) AimAt(nullptr, FPointer);
+    KeyFocusChanged();
+    return found;
+}
+
+bool TBench::OfferTarget(TGraphicControl* target) {
+    const TPoint at = Centre(target);
+    FPointer = at;
+    if (FDrag.Target) Invalidate(FDrag.Target->BoundsRect());
+    AimAt(target, at);
+    if (FDrag.Target) Invalidate(FDrag.Target->BoundsRect());
+    return KeyDragging() && FDrag.Accepted;
+}
+
+void TBench::KeyDrop() {
+    if (!KeyDragging()) return;
+    Dispatch dispatch(*this);
+    if (FDrag.Target) Invalidate(FDrag.Target->BoundsRect());
+    FinishDrag(FPointer, true);
+}
+
+void TBench::KeyDiscard() {
+    TGraphicControl* bin = FDiscardTarget;
+    if (!bin || !FKeyFocus || FKeyFocus == bin || Dragging()) return;
+    Dispatch dispatch(*this);
+    if (!TakeUp()) return;
+    const bool taken = OfferTarget(bin);
+    if (KeyDragging()) FinishDrag(FPointer, taken);
 }

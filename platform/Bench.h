@@ -43,6 +43,29 @@ public:
     void CaptureLost(); // the window lost the mouse
     bool ButtonHeld(TMouseButton button) const;
 
+    // The keyboard. One item has the focus; the order it moves in is top to bottom, then left to right (by
+    // stacking where two share a corner). Every key is a mouse gesture made at a point of that item, so
+    // the item's own handlers decide as they do for the mouse.
+    TGraphicControl* KeyFocus() const { return FKeyFocus; }
+    void SetKeyFocus(TGraphicControl* control);
+    // To the next or previous item; false past either end, where the focus leaves the bench.
+    bool MoveKeyFocus(bool forward);
+    std::vector<TGraphicControl*> KeyOrder() const;
+    // The left button's move by whole bench pixels, its click, its double click, and the right button's
+    // press that takes the item up to act.
+    void KeyMove(int dx, int dy);
+    void KeyClick(bool doubleClick = false);
+    void KeyTakeUp();
+    // While an item is taken up by the keyboard: the target offered (only one whose drag-over accepts
+    // it), the next or previous one that does, and the drop; CancelKey puts it back.
+    bool KeyDragging() const { return DragActive() && FDrag.ByKeys; }
+    TGraphicControl* KeyTarget() const { return KeyDragging() && FDrag.Accepted ? FDrag.Target : nullptr; }
+    bool OfferNextTarget(bool forward);
+    void KeyDrop();
+    // Where Delete throws the focused item, if that target takes it (the waste bin).
+    void SetDiscardTarget(TGraphicControl* target) { FDiscardTarget = target; }
+    void KeyDiscard();
+
     // Called by TGraphicControl::BeginDrag.
     void BeginDrag(TGraphicControl* source);
     bool Dragging() const { return FDrag.Phase != DragPhase::Idle; }
@@ -66,6 +89,8 @@ public:
     // Told when a control is waiting to be freed, so that one destroyed outside input (in a timer tick)
     // is freed soon as well.
     std::function<void()> OnDestroyPending;
+    // Told when the keyboard focus or the target offered changes.
+    std::function<void()> OnKeyFocusChanged;
 
 private:
     friend class TGraphicControl;
@@ -83,8 +108,14 @@ private:
         TGraphicControl* Target = nullptr;
         TPoint PressPoint;
         bool Accepted = false;
+        bool ByKeys = false; // taken up by the keyboard, which offers its targets in turn
     };
+    void PressOn(TGraphicControl* c, TMouseButton button, TPoint p, bool doubleClick);
     void DragMove(TPoint p);
+    void AimAt(TGraphicControl* target, TPoint p);
+    bool TakeUp();
+    bool OfferTarget(TGraphicControl* target);
+    void KeyFocusChanged();
     void FinishDrag(TPoint p, bool drop);
     bool OnBench(const TGraphicControl* control) const;
     TShiftState Shift(bool doubleClick = false) const;
@@ -102,4 +133,6 @@ private:
     int FClientWidth = 0;
     int FClientHeight = 0;
     TPoint FVisibleOrigin;
+    TGraphicControl* FKeyFocus = nullptr;
+    TGraphicControl* FDiscardTarget = nullptr;
 };

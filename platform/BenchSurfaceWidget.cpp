@@ -39,7 +39,7 @@ QRect QRectOf(const TRect& r) {
 
 BenchSurfaceWidget::BenchSurfaceWidget(TBench* bench, QWidget* parent) : QWidget(parent), FBench(bench) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
 }
@@ -89,6 +89,7 @@ void BenchSurfaceWidget::paintEvent(QPaintEvent* event) {
                 painter.drawImage(part.topLeft(), surface, part.translated(-bounds.topLeft()));
         }
     }
+    PaintKeyRings(painter, event->region());
     if (FBench->FocusRects().empty()) return;
     painter.resetTransform();
     painter.setClipRegion(event->region());
@@ -115,6 +116,24 @@ void BenchSurfaceWidget::paintEvent(QPaintEvent* event) {
         }
         painter.drawRects(dots.data(), static_cast<int>(dots.size()));
     }
+}
+
+// The keyboard's rings, drawn in screen pixels so that they stay crisp at every zoom: the focused item's
+// while the bench has the focus, and the target offered while an item is taken up, twice as thick.
+void BenchSurfaceWidget::PaintKeyRings(QPainter& painter, const QRegion& region) {
+    const auto ring = [&](const TGraphicControl* c, int width) {
+        if (!c) return;
+        const QRect r = ToWidget(c->BoundsRect());
+        if (!region.intersects(r)) return;
+        painter.setPen(
+            QPen(palette().color(QPalette::Highlight), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(r).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    };
+    painter.resetTransform();
+    painter.setClipRegion(region);
+    if (hasFocus()) ring(FBench->KeyFocus(), 2);
+    ring(FBench->KeyTarget(), 4);
 }
 
 void BenchSurfaceWidget::Press(QMouseEvent* event, bool doubleClick) {
@@ -145,18 +164,96 @@ void BenchSurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
     AfterInput();
 }
 
+// The keys on the focused item, each a gesture of the mouse's: the arrows its left-button move, one
+// bench pixel (ten with Shift), or, while an item is taken up, the next or previous target; Space its
+// click (Shift+Space a double click); Return, the Menu key and Shift+F10 its right button's take-up, and
+// Return again the drop; Delete its throw into the waste bin; Escape puts back what is taken up.
 void BenchSurfaceWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && FBench->Dragging()) {
-        FBench->CancelKey();
-        AfterInput();
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const int step = shift ? 10 : 1;
+    bool handled = plain;
+    switch (plain ? event->key() : Qt::Key_unknown) {
+    case Qt::Key_Escape:
+        if (FBench->Dragging())
+            FBench->CancelKey();
+        else
+            handled = false;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int key = event->key();
+        if (FBench->KeyDragging()) {
+            FBench->OfferNextTarget(key == Qt::Key_Right || key == Qt::Key_Down);
+            break;
+        }
+        const int dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
+        const int dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
+        FBench->KeyMove(dx, dy);
+        break;
+    }
+    case Qt::Key_Space:
+        FBench->KeyClick(shift);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (FBench->KeyDragging())
+            FBench->KeyDrop();
+        else
+            FBench->KeyTakeUp();
+        break;
+    case Qt::Key_Menu:
+        FBench->KeyTakeUp();
+        break;
+    case Qt::Key_F10:
+        if (shift)
+            FBench->KeyTakeUp();
+        else
+            handled = false;
+        break;
+    case Qt::Key_Delete:
+        FBench->KeyDiscard();
+        break;
+    default:
+        handled = false;
+        break;
+    }
+    if (!handled) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    event->accept();
+    AfterInput();
+}
+
+// Tab and Shift+Tab go through the items, or while one is taken up through the targets that take it;
+// past the last item (or before the first) the focus leaves the bench for the tool strip.
+bool BenchSurfaceWidget::focusNextPrevChild(bool next) {
+    if (FBench->KeyDragging()) {
+        FBench->OfferNextTarget(next);
+        return true;
+    }
+    if (FBench->MoveKeyFocus(next)) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+// Coming in by Tab the first item takes the focus, by Shift+Tab the last; a click leaves it where it was.
+void BenchSurfaceWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    const std::vector<TGraphicControl*> order = FBench->KeyOrder();
+    if (event->reason() == Qt::TabFocusReason && !order.empty())
+        FBench->SetKeyFocus(order.front());
+    else if (event->reason() == Qt::BacktabFocusReason && !order.empty())
+        FBench->SetKeyFocus(order.back());
+    if (const TGraphicControl* c = FBench->KeyFocus()) update(ToWidget(c->BoundsRect()));
 }
 
 void BenchSurfaceWidget::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     LoseCapture();
+    if (const TGraphicControl* c = FBench->KeyFocus()) update(ToWidget(c->BoundsRect()));
 }
 
 bool BenchSurfaceWidget::event(QEvent* event) {

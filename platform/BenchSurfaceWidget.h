@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QPainter;
+class QRegion;
 class TBench;
 
 class BenchSurfaceWidget : public QWidget {
@@ -28,10 +30,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    void PaintKeyRings(QPainter& painter, const QRegion& region);
     void Press(QMouseEvent* event, bool doubleClick);
     void AfterInput();
     void LoseCapture();

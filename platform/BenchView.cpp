@@ -3,6 +3,7 @@
 
 #include "Bench.h"
 #include "BenchSurfaceWidget.h"
+#include "GraphicControl.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -45,6 +46,13 @@ TBenchView::TBenchView(QWidget* parent) : QScrollArea(parent), FBench(new TBench
     FBench->OnDestroyPending = [this] {
         QTimer::singleShot(0, FSurface, [this] { FBench->FlushDestroyed(); });
     };
+    // The item the keyboard is at, or the target it offers, is scrolled into view.
+    FBench->OnKeyFocusChanged = [this] {
+        const TGraphicControl* c = FBench->KeyTarget() ? FBench->KeyTarget() : FBench->KeyFocus();
+        if (!c) return;
+        const QRect r = FSurface->ToWidget(c->BoundsRect());
+        ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2);
+    };
     viewport()->installEventFilter(new TViewportWatch(this, [this] {
         if (FBench) TellClientSize();
     }));
@@ -58,6 +66,7 @@ TBenchView::~TBenchView() {
     FBench->OnInvalidate = nullptr;
     FBench->OnExtentChanged = nullptr;
     FBench->OnDestroyPending = nullptr;
+    FBench->OnKeyFocusChanged = nullptr;
     delete takeWidget();
     FSurface = nullptr;
     delete FBench;
