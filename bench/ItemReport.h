@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Matterial.h"
+#include "core/Substances.h"
 
 #include <array>
 #include <vector>
@@ -12,8 +13,8 @@ class TBenchItem;
 
 struct TItemReport {
     // Grams of each substance it holds, dissolved or not, indexed by the substance's code (water 1 to
-    // chalk 7; 0 is never used).
-    std::array<long double, 8> Grams{};
+    // chalk 7 now; 0 and the mixture codes are never used).
+    std::array<long double, SubstanceCodeEnd> Grams{};
 
     // Volumes in ml, where the item holds something: a vessel's own, and for a bottle or a box its amount
     // as liquid or as solid lying undissolved.

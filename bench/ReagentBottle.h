@@ -1,5 +1,5 @@
-// TReagentBottle: a stock bottle of liquid, 250 ml when new, drawn with its level and pouring stream; the
-// water and ethanol bottles are its members.
+// TReagentBottle: a stock bottle of a liquid substance, 250 ml when new, drawn with its level and pouring
+// stream.
 #pragma once
 
 #include "ReagentContainer.h"
@@ -8,7 +8,8 @@ class TReagentBottle : public TReagentContainer {
 public:
     static constexpr long double FullAmount = 250; // ml
 
-    TReagentBottle(TBench* owner, const TLooks& looks) : TReagentContainer(owner, looks, FullAmount) {}
+    TReagentBottle(TBench* owner, const TSubstance& substance)
+        : TReagentContainer(owner, substance, FullAmount) {}
 
     TSourceKind PourKind() const override { return TSourceKind::Bottle; }
 

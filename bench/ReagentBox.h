@@ -1,5 +1,5 @@
-// TReagentBox: a jar of a solid reagent, 60 ml when new, drawn with its solid, grain dots and falling
-// grains; the salt, sugar, iodine, copper sulfate and chalk boxes are its members.
+// TReagentBox: a jar of a solid substance, 60 ml when new, drawn with its solid, grain dots and falling
+// grains.
 #pragma once
 
 #include "ReagentContainer.h"
@@ -8,7 +8,8 @@ class TReagentBox : public TReagentContainer {
 public:
     static constexpr long double FullAmount = 60; // ml
 
-    TReagentBox(TBench* owner, const TLooks& looks) : TReagentContainer(owner, looks, FullAmount) {}
+    TReagentBox(TBench* owner, const TSubstance& substance)
+        : TReagentContainer(owner, substance, FullAmount) {}
 
     TSourceKind PourKind() const override { return TSourceKind::Box; }
 

@@ -2,13 +2,37 @@
 #include "ReagentContainer.h"
 
 #include "ItemReport.h"
+#include "LabNaming.h"
 
 #include "core/Densities.h"
 
-TReagentContainer::TReagentContainer(TBench* owner, const TLooks& looks, long double fullAmount)
-    : TBenchItem(owner), FLook(*this, {looks.RestPicture, looks.WorkingPicture, looks.FailureMessage}),
+namespace {
+
+TItemPictures::Names PicturesOf(const TSubstance& substance) {
+    const QString base = QString::fromUtf8(substance.Pictures);
+    return {ItemPictureName(base + QStringLiteral("_Up")), ItemPictureName(base + QStringLiteral("_Down")),
+            QString::fromUtf8(substance.PictureFailure)};
+}
+
+// The solutions lab's names, or the dissolving lab's, which give no English name.
+TMatterial MaterialOf(const TSubstance& substance) {
+    const TSubstanceOffer& offer =
+        CurrentLab() == TLab::Solutions ? substance.Solutions : substance.Dissolving;
+    TMatterial material;
+    material.Code = substance.Code;
+    material.State = substance.State;
+    material.Color = substance.Color;
+    material.Name = offer.Name;
+    material.Caption = offer.Caption;
+    return material;
+}
+
+} // namespace
+
+TReagentContainer::TReagentContainer(TBench* owner, const TSubstance& substance, long double fullAmount)
+    : TBenchItem(owner), Material(MaterialOf(substance)), FLook(*this, PicturesOf(substance)),
       FAmount(fullAmount), FFullAmount(fullAmount) {
-    SetHint(looks.Hint);
+    SetHint(QString::fromUtf8(substance.Hint));
     SetShowHint(true);
 }
 

@@ -1,7 +1,8 @@
 // TReagentContainer: what every reagent bottle and box shares: the amount left, the rest and working
 // pictures, the pouring stream's frame, the vessel taking from it, its material, the mouse and the
-// return message. It is a pour source holding one substance by amount. Bottles and boxes add only their
-// kind of source and their drawing; each member class its names and kind.
+// return message. It is a pour source holding one substance by amount, and everything that tells one
+// substance's container from another (kind, pictures, hint, material) comes from the substance's record.
+// Bottles and boxes add only their kind of source and their drawing.
 #pragma once
 
 #include "BenchItem.h"
@@ -10,20 +11,13 @@
 
 #include "core/AmountSource.h"
 #include "core/Matterial.h"
-
-#include <QString>
+#include "core/Substances.h"
 
 class TReagentContainer : public TBenchItem, public TPourSource, public TAmountSource {
 public:
-    // What tells one member class from another, beside its kind.
-    struct TLooks {
-        QString RestPicture;    // full resource name, "WaterBottle_Up7"
-        QString WorkingPicture; // "WaterBottle_Down7"
-        QString Hint;           // "Νερό"
-        QString FailureMessage; // "Water bottle image not loaded"
-    };
+    TReagentContainer(TBench* owner, const TSubstance& substance, long double fullAmount);
 
-    TReagentContainer(TBench* owner, const TLooks& looks, long double fullAmount);
+    TItemKind Kind() const override { return ReagentKind(Material.Code); }
 
     // Millilitres left; lowered only by the vessel taking from it. The setter redraws only on a change,
     // and in every case shows the tooltip exactly while something is left.
@@ -45,7 +39,8 @@ public:
     bool TakesPartInTransfer() const override { return FPourTarget != nullptr; }
     bool Inspect(TItemReport& report) const override;
 
-    // Filled in by the menu entry that creates it, never changed afterwards; only Color is drawn.
+    // Filled in from the substance's record as the current lab names it, never changed afterwards; only
+    // Color is drawn.
     TMatterial Material;
 
     // Composes the frame onto the item's surface now, or the plain box when a picture is missing. Going

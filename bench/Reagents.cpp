@@ -1,84 +1,81 @@
-// The material each reagent entry writes, per lab, and the creators that write it.
+// The reagents' items, menu entries and bin rules, read from the substance table.
 #include "Reagents.h"
-#include "core/Translatable.h"
 
-#include "ChalcBox.h"
-#include "CuSO4Box.h"
-#include "EthanolBottle.h"
-#include "IodineBox.h"
-#include "NaClBox.h"
-#include "SugarBox.h"
-#include "WaterBottle.h"
+#include "ReagentBottle.h"
+#include "ReagentBox.h"
+
+#include "core/Substances.h"
+
+#include <algorithm>
 
 namespace {
 
-// What a reagent is called in each lab. The dissolving lab gives no English name; iodine, copper
-// sulfate and chalk exist only there.
-struct TReagentRecord {
-    TMatterCode Code;
-    TColor Color;
-    const char* SolutionsName;
-    const char* SolutionsCaption;
-    const char* DissolvingCaption;
-};
-
-constexpr TReagentRecord Water{TMatterCode::Water, RGB(255, 255, 255), "Water", LAB_TEXT("Lab", "Νερό"),
-                               LAB_TEXT("Lab", "Νερό")};
-constexpr TReagentRecord Ethanol{TMatterCode::Ethanol, RGB(255, 255, 255), "Ethanol",
-                                 LAB_TEXT("Lab", "Οινόπνευμα"), LAB_TEXT("Lab", "Αιθανόλη (οινόπνευμα)")};
-constexpr TReagentRecord Iodine{TMatterCode::Iodine, RGB(80, 50, 50), "", "", LAB_TEXT("Lab", "Ιώδιο")};
-constexpr TReagentRecord NaCl{TMatterCode::Salt, RGB(255, 255, 255), "NaCl", LAB_TEXT("Lab", "Αλάτι"),
-                              LAB_TEXT("Lab", "Χλωριούχο νάτριο (αλάτι)")};
-constexpr TReagentRecord Sugar{TMatterCode::Sugar, RGB(255, 255, 255), "Sugar", LAB_TEXT("Lab", "Ζάχαρη"),
-                               LAB_TEXT("Lab", "Ζάχαρη")};
-constexpr TReagentRecord CuSO4{TMatterCode::CopperSulfate, RGB(0, 0, 255), "", "",
-                               LAB_TEXT("Lab", "Θειικός χαλκός (γαλαζόπετρα)")};
-constexpr TReagentRecord Chalk{TMatterCode::Chalk, RGB(255, 255, 255), "", "", LAB_TEXT("Lab", "Κιμωλία")};
-
-TMatterial MaterialOf(const TReagentRecord& record, TMatterState state) {
-    TMatterial material;
-    material.Code = record.Code;
-    material.State = state;
-    material.Color = record.Color;
-    const bool solutions = CurrentLab() == TLab::Solutions;
-    material.Name = solutions ? record.SolutionsName : "";
-    material.Caption = solutions ? record.SolutionsCaption : record.DissolvingCaption;
-    return material;
+const TSubstanceOffer& OfferIn(const TSubstance& substance, TLab lab) {
+    return lab == TLab::Solutions ? substance.Solutions : substance.Dissolving;
 }
 
-template <class TItem>
-TBenchItem* NewReagent(TBench* bench, const TReagentRecord& record, TMatterState state) {
-    auto* item = new TItem(bench);
-    item->Material = MaterialOf(record, state);
-    return item;
+// The substances the lab offers, in their places.
+std::vector<const TSubstance*> Offered(TLab lab) {
+    std::vector<const TSubstance*> offered;
+    for (const TSubstance& s : Substances)
+        if (OfferIn(s, lab).Place > 0) offered.push_back(&s);
+    std::stable_sort(offered.begin(), offered.end(), [lab](const TSubstance* a, const TSubstance* b) {
+        return OfferIn(*a, lab).Place < OfferIn(*b, lab).Place;
+    });
+    return offered;
 }
 
 } // namespace
 
+TBenchItem* NewReagent(TBench* bench, TMatterCode code) {
+    const TSubstance* substance = SubstanceOf(code);
+    if (!substance) return nullptr;
+    if (substance->State == TMatterState::Liquid) return new TReagentBottle(bench, *substance);
+    return new TReagentBox(bench, *substance);
+}
+
 TBenchItem* NewWaterBottle(TBench* bench) {
-    return NewReagent<TWaterBottle>(bench, Water, TMatterState::Liquid);
+    return NewReagent(bench, TMatterCode::Water);
 }
 
 TBenchItem* NewEthanolBottle(TBench* bench) {
-    return NewReagent<TEthanolBottle>(bench, Ethanol, TMatterState::Liquid);
+    return NewReagent(bench, TMatterCode::Ethanol);
 }
 
 TBenchItem* NewNaClBox(TBench* bench) {
-    return NewReagent<TNaClBox>(bench, NaCl, TMatterState::Solid);
+    return NewReagent(bench, TMatterCode::Salt);
 }
 
 TBenchItem* NewSugarBox(TBench* bench) {
-    return NewReagent<TSugarBox>(bench, Sugar, TMatterState::Solid);
+    return NewReagent(bench, TMatterCode::Sugar);
 }
 
 TBenchItem* NewIodineBox(TBench* bench) {
-    return NewReagent<TIodineBox>(bench, Iodine, TMatterState::Solid);
+    return NewReagent(bench, TMatterCode::Iodine);
 }
 
 TBenchItem* NewCuSO4Box(TBench* bench) {
-    return NewReagent<TCuSO4Box>(bench, CuSO4, TMatterState::Solid);
+    return NewReagent(bench, TMatterCode::CopperSulfate);
 }
 
 TBenchItem* NewChalcBox(TBench* bench) {
-    return NewReagent<TChalcBox>(bench, Chalk, TMatterState::Solid);
+    return NewReagent(bench, TMatterCode::Chalk);
+}
+
+std::vector<TMenuEntry> ReagentMenuEntries(TLab lab) {
+    std::vector<TMenuEntry> entries;
+    for (const TSubstance* s : Offered(lab)) {
+        const TSubstanceOffer& offer = OfferIn(*s, lab);
+        const TMatterCode code = s->Code;
+        entries.push_back({QString::fromUtf8(offer.MenuName), QString::fromUtf8(offer.MenuCaption),
+                           [code](TBench* bench) { return NewReagent(bench, code); }});
+    }
+    return entries;
+}
+
+TBinRules ReagentBinRules(TLab lab) {
+    TBinRules rules;
+    for (const TSubstance* s : Offered(lab))
+        rules.emplace(ReagentKind(s->Code), TBinRule::WhenFree);
+    return rules;
 }

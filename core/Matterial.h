@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
-// 0 nothing, 1 to 7 a pure substance; from 8 up a mixture, numbered by each lab's own vessels (their
-// models name those values), so the same number can mean different mixtures in the two labs.
+// 0 nothing; the named values are the pure substances, each with its record in core/Substances.h. The
+// other values are mixtures, numbered by each lab's own vessels and named in their models (TubeCode,
+// BeakerCode), so the same number can mean different mixtures in the two labs: 8, 9 and 12 to 19 are
+// taken, and a new substance takes a number neither lab uses for a mixture (10, 11, then from 20).
 enum class TMatterCode : std::uint8_t {
     Empty = 0,
     Water = 1,

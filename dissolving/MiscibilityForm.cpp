@@ -1,4 +1,5 @@
-// The dissolving lab's title, sizes, waste bin and materials menu.
+// The dissolving lab's title, sizes, waste bin and materials menu; its reagents are those the substance
+// table offers in it.
 #include "MiscibilityForm.h"
 
 #include "core/Translatable.h"
@@ -13,13 +14,13 @@ namespace {
 
 // What the dissolving lab's bin takes: free containers and vessels, and a rod that stands in no vessel.
 TBinRules BinRules() {
-    return {
-        {TItemKind::NaClBox, TBinRule::WhenFree},       {TItemKind::SugarBox, TBinRule::WhenFree},
-        {TItemKind::IodineBox, TBinRule::WhenFree},     {TItemKind::CuSO4Box, TBinRule::WhenFree},
-        {TItemKind::ChalcBox, TBinRule::WhenFree},      {TItemKind::WaterBottle, TBinRule::WhenFree},
-        {TItemKind::EthanolBottle, TBinRule::WhenFree}, {TItemKind::Cylinder10ml, TBinRule::WhenFree},
-        {TItemKind::Tube, TBinRule::WhenFree},          {TItemKind::Rod, TBinRule::WhenNotInVessel},
-    };
+    TBinRules rules = ReagentBinRules(TLab::Dissolving);
+    rules.insert({
+        {TItemKind::Cylinder10ml, TBinRule::WhenFree},
+        {TItemKind::Tube, TBinRule::WhenFree},
+        {TItemKind::Rod, TBinRule::WhenNotInVessel},
+    });
+    return rules;
 }
 
 } // namespace
@@ -38,15 +39,8 @@ TLabSetup MiscibilityLabSetup() {
         {QStringLiteral("CMCylinder10ml"), QStringLiteral(LAB_TEXT("Lab", "Ογκομετρικός κύλινδρος 10ml")),
          [](TBench* bench) -> TBenchItem* { return new TCylinder10ml(bench); }},
         {QStringLiteral("CMRod"), QStringLiteral(LAB_TEXT("Lab", "Ράβδος ανάδευσης")), NewRod, true},
-        {QStringLiteral("CMWater"), QStringLiteral(LAB_TEXT("Lab", "Νερό")), NewWaterBottle},
-        {QStringLiteral("CMEthanol"), QStringLiteral(LAB_TEXT("Lab", "Αιθανόλη (οινόπνευμα)")),
-         NewEthanolBottle},
-        {QStringLiteral("CMNaCl"), QStringLiteral(LAB_TEXT("Lab", "Χλωριούχο νάτριο (αλάτι)")), NewNaClBox},
-        {QStringLiteral("CMSugar"), QStringLiteral(LAB_TEXT("Lab", "Ζάχαρη")), NewSugarBox},
-        {QStringLiteral("CMIodine"), QStringLiteral(LAB_TEXT("Lab", "Ιώδιο")), NewIodineBox},
-        {QStringLiteral("CMCuSO4"), QStringLiteral(LAB_TEXT("Lab", "Θειικός χαλκός (γαλαζόπετρα)")),
-         NewCuSO4Box},
-        {QStringLiteral("CMChalc"), QStringLiteral(LAB_TEXT("Lab", "Θρυμματισμένη κιμωλία")), NewChalcBox},
     };
+    for (TMenuEntry& entry : ReagentMenuEntries(TLab::Dissolving))
+        setup.Menu.push_back(std::move(entry));
     return setup;
 }

@@ -109,11 +109,9 @@ bool Holds(TMatterCode code, TMatterCode substance) {
 bool TTube::Inspect(TItemReport& report) const {
     const TTubeContents& c = FContents;
     const TMatterCode code = c.Code();
-    for (TMatterCode liquid : {TMatterCode::Water, TMatterCode::Ethanol})
-        if (Holds(code, liquid)) report.Add(liquid, c.Liquid() * SubstanceDensity(liquid));
-    for (TMatterCode solid : {TMatterCode::Iodine, TMatterCode::Salt, TMatterCode::Sugar,
-                              TMatterCode::CopperSulfate, TMatterCode::Chalk})
-        if (Holds(code, solid)) report.Add(solid, c.SolidAdded() * SubstanceDensity(solid));
+    for (const TSubstance& s : Substances)
+        if (Holds(code, s.Code))
+            report.Add(s.Code, (s.State == TMatterState::Liquid ? c.Liquid() : c.SolidAdded()) * s.Density);
     report.HasVolumes = true;
     report.Capacity = Traits().Capacity;
     report.Total = c.Total();

@@ -2,6 +2,7 @@
 // three pictures chosen by the transfer mode.
 #include "TubeDrawing.h"
 
+#include "model/TubeComposition.h"
 #include "model/TubeContents.h"
 
 #include "bench/ContentDrawing.h"
@@ -48,6 +49,7 @@ void DrawDash(TCanvas& canvas, int row, int liquidRow) {
     DrawStroke(canvas, {x1, y, x1 + 4, y}, clBlack);
 }
 
+// Each mixture of the tube, by its code, draws its undissolved solid and its liquid in colours of its own.
 struct TMixtureColors {
     TMatterCode Code;
     TColor Solid;
@@ -58,16 +60,16 @@ constexpr TColor Grey = RGB(242, 242, 242);
 constexpr TColor BrownRed = RGB(160, 32, 0);
 
 constexpr std::array<TMixtureColors, 10> MixtureColors{{
-    {TMatterCode{8}, Grey, clWhite},
-    {TMatterCode{9}, Grey, clWhite},
-    {TMatterCode{12}, Grey, clWhite},
-    {TMatterCode{13}, Grey, clWhite},
-    {TMatterCode{14}, RGB(80, 50, 50), BrownRed},
-    {TMatterCode{15}, RGB(80, 50, 50), BrownRed},
-    {TMatterCode{16}, RGB(0, 0, 128), RGB(64, 64, 255)},
-    {TMatterCode{17}, RGB(0, 0, 128), clWhite},
-    {TMatterCode{18}, Grey, clWhite},
-    {TMatterCode{19}, Grey, clWhite},
+    {TubeCode::WaterSalt, Grey, clWhite},
+    {TubeCode::EthanolSalt, Grey, clWhite},
+    {TubeCode::WaterSugar, Grey, clWhite},
+    {TubeCode::EthanolSugar, Grey, clWhite},
+    {TubeCode::WaterIodine, RGB(80, 50, 50), BrownRed},
+    {TubeCode::EthanolIodine, RGB(80, 50, 50), BrownRed},
+    {TubeCode::WaterCopperSulfate, RGB(0, 0, 128), RGB(64, 64, 255)},
+    {TubeCode::EthanolCopperSulfate, RGB(0, 0, 128), clWhite},
+    {TubeCode::WaterChalk, Grey, clWhite},
+    {TubeCode::EthanolChalk, Grey, clWhite},
 }};
 
 TMixtureColors ColorsOf(TMatterCode code) {

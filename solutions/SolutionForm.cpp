@@ -1,4 +1,5 @@
-// The solutions lab's title, sizes, waste bin and materials menu.
+// The solutions lab's title, sizes, waste bin and materials menu; its reagents are those the substance
+// table offers in it.
 #include "SolutionForm.h"
 
 #include "core/Translatable.h"
@@ -16,17 +17,15 @@ namespace {
 // What the solutions lab's bin takes: free containers and vessels, a pycnometer that stands in no
 // vessel, and the balance and the rod at any time.
 TBinRules BinRules() {
-    return {
-        {TItemKind::WaterBottle, TBinRule::WhenFree},
-        {TItemKind::EthanolBottle, TBinRule::WhenFree},
-        {TItemKind::NaClBox, TBinRule::WhenFree},
-        {TItemKind::SugarBox, TBinRule::WhenFree},
+    TBinRules rules = ReagentBinRules(TLab::Solutions);
+    rules.insert({
         {TItemKind::Glass250ml, TBinRule::WhenFree},
         {TItemKind::Cylinder100ml, TBinRule::WhenFree},
         {TItemKind::Pycnometer, TBinRule::WhenNotInVessel},
         {TItemKind::Balance, TBinRule::Always},
         {TItemKind::Rod, TBinRule::Always},
-    };
+    });
+    return rules;
 }
 
 } // namespace
@@ -49,10 +48,8 @@ TLabSetup SolutionLabSetup() {
         {QStringLiteral("CMPycnometer"), QStringLiteral(LAB_TEXT("Lab", "Ηλεκτρονικό πυκνόμετρο")),
          [](TBench* bench) -> TBenchItem* { return new TPycnometer(bench); }},
         {QStringLiteral("CMRod"), QStringLiteral(LAB_TEXT("Lab", "Γυάλινη ράβδος")), NewRod, true},
-        {QStringLiteral("CMWater"), QStringLiteral(LAB_TEXT("Lab", "Νερό")), NewWaterBottle},
-        {QStringLiteral("CMAlcohol"), QStringLiteral(LAB_TEXT("Lab", "Οινόπνευμα")), NewEthanolBottle},
-        {QStringLiteral("CMSugar"), QStringLiteral(LAB_TEXT("Lab", "Ζάχαρη")), NewSugarBox},
-        {QStringLiteral("CMSalt"), QStringLiteral(LAB_TEXT("Lab", "Αλάτι")), NewNaClBox},
     };
+    for (TMenuEntry& entry : ReagentMenuEntries(TLab::Solutions))
+        setup.Menu.push_back(std::move(entry));
     return setup;
 }

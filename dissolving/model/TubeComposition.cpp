@@ -1,6 +1,7 @@
 // The tube's transition and solubility tables, written once, and the look-ups over them.
 #include "TubeComposition.h"
 #include "core/Densities.h"
+#include "core/Substances.h"
 #include "core/Translatable.h"
 
 #include <array>
@@ -103,7 +104,6 @@ const TSolubility* SolubilityOf(TMatterCode code) {
 }
 
 TColor PureColorOf(TMatterCode code) {
-    if (code == TubeCode::Iodine) return RGB(80, 50, 50);
-    if (code == TubeCode::CopperSulfate) return RGB(0, 0, 255);
-    return clWhite;
+    const TSubstance* substance = SubstanceOf(code);
+    return substance ? substance->Color : clWhite;
 }

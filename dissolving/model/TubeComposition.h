@@ -31,7 +31,7 @@ constexpr TMatterCode EthanolChalk{19};
 // One drop: what comes in onto what the tube holds, and what the tube then holds, how it is filled and
 // the text its tooltip shows.
 struct TTubeTransition {
-    TMatterCode Incoming; // the substance of the source: 1 to 7
+    TMatterCode Incoming; // the substance of the source
     TMatterCode Before;   // the tube's code before the drop; Empty for an empty tube
     TMatterCode After;
     TTransferMode Mode; // SolidIn, LiquidIn or Mixing
@@ -51,5 +51,5 @@ struct TSolubility {
 // None for the codes that never dissolve.
 const TSolubility* SolubilityOf(TMatterCode code);
 
-// The colour a pure content is drawn in; mixtures take theirs from their code when drawn.
+// The colour a pure content is drawn in, its substance's; mixtures take theirs from their code when drawn.
 TColor PureColorOf(TMatterCode code);

@@ -3,6 +3,7 @@
 #include "bench/LabNaming.h"
 #include "bench/ReagentContainer.h"
 #include "bench/WastesBox.h"
+#include "core/Substances.h"
 #include "dissolving/MiscibilityForm.h"
 #include "platform/Pictures.h"
 #include "solutions/SolutionForm.h"
@@ -127,6 +128,51 @@ private slots:
         QCOMPARE(item->Material.Color, color);
         QCOMPARE(QString::fromStdString(item->Material.Name), name);
         QCOMPARE(QString::fromStdString(item->Material.Caption), caption);
+    }
+
+    // Each substance a lab offers in the substance table is an entry of that lab's menu, among its
+    // reagent entries at the end in the table's places, with its picture; its item is of the substance's
+    // kind, has both its pictures, and the lab's bin takes it while it is free.
+    void everySubstanceOfferedIsAnEntryWithItsPictures_data() {
+        QTest::addColumn<TLab>("lab");
+        QTest::addColumn<int>("code");
+        for (TLab lab : {TLab::Solutions, TLab::Dissolving})
+            for (const TSubstance& s : Substances) {
+                const TSubstanceOffer& offer = lab == TLab::Solutions ? s.Solutions : s.Dissolving;
+                if (offer.Place > 0)
+                    QTest::addRow("%s %s", lab == TLab::Solutions ? "solutions" : "dissolving",
+                                  offer.MenuName)
+                        << lab << int(s.Code);
+            }
+    }
+    void everySubstanceOfferedIsAnEntryWithItsPictures() {
+        QFETCH(TLab, lab);
+        QFETCH(int, code);
+        const TSubstance& substance = *SubstanceOf(TMatterCode(code));
+        const TSubstanceOffer& offer = lab == TLab::Solutions ? substance.Solutions : substance.Dissolving;
+        const TLabSetup setup = lab == TLab::Solutions ? SolutionLabSetup() : MiscibilityLabSetup();
+        int offered = 0;
+        for (const TSubstance& s : Substances)
+            offered += (lab == TLab::Solutions ? s.Solutions : s.Dissolving).Place > 0;
+        QVERIFY(offer.Place <= offered);
+        const TMenuEntry& entry =
+            setup.Menu[setup.Menu.size() - std::size_t(offered) + std::size_t(offer.Place) - 1];
+        QCOMPARE(entry.Name, QString::fromUtf8(offer.MenuName));
+        QCOMPARE(entry.Caption, QString::fromUtf8(offer.MenuCaption));
+        QVERIFY(!Pictures::Load(QStringLiteral("Menu_") + entry.Name).isNull());
+
+        TBenchFixture f;
+        TWastesBox* bin = NewBin(f.bench, lab);
+        TReagentContainer* item = Choose(f.bench, lab, entry.Name);
+        QVERIFY(item);
+        QCOMPARE(item->Kind(), ReagentKind(substance.Code));
+        QCOMPARE(item->Material.Code, substance.Code);
+        QCOMPARE(item->Hint(), QString::fromUtf8(substance.Hint));
+        QVERIFY(item->PicturesLoaded());
+        QVERIFY(bin->Accepts(item));
+        item->SetWorking(1);
+        QVERIFY(item->PicturesLoaded());
+        QCOMPARE(f.messages.Shown, QStringList());
     }
 
     // A new item: its class, hint, amount and rest picture; then the working picture and back, keeping

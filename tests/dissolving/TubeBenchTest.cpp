@@ -9,6 +9,7 @@
 #include "dissolving/Cylinder10ml.h"
 #include "dissolving/MiscibilityForm.h"
 #include "dissolving/Tube.h"
+#include "dissolving/model/TubeComposition.h"
 #include "platform/Bench.h"
 #include "tests/support/BenchFixture.h"
 
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(cylinder->TransferMode(), TTransferMode::LiquidOut);
         QCOMPARE(cylinder->Left(), tube->Left() + 7);
         QCOMPARE(cylinder->Top() + cylinder->Height(), tube->Top() - 1);
-        QCOMPARE(tube->Contents().Code(), TMatterCode{15});
+        QCOMPARE(tube->Contents().Code(), TubeCode::EthanolIodine);
         QCOMPARE(b.sound.Playing, QStringLiteral("pourliq.wav"));
 
         b.Ticks(1);

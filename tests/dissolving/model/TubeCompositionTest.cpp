@@ -13,13 +13,26 @@ namespace {
 
 using namespace TubeCode;
 
-// Every code a tube can hold (10 and 11 are not used).
+// Every code a tube can hold: the pure substances, then the mixtures (10 and 11 are not used).
 const std::vector<TMatterCode> HeldCodes = {
-    Water,           Ethanol,         Iodine,          Salt,
-    Sugar,           CopperSulfate,   Chalk,           TMatterCode{8},
-    TMatterCode{9},  TMatterCode{12}, TMatterCode{13}, TMatterCode{14},
-    TMatterCode{15}, TMatterCode{16}, TMatterCode{17}, TMatterCode{18},
-    TMatterCode{19}};
+    Water,
+    Ethanol,
+    Iodine,
+    Salt,
+    Sugar,
+    CopperSulfate,
+    Chalk,
+    WaterSalt,
+    EthanolSalt,
+    WaterSugar,
+    EthanolSugar,
+    WaterIodine,
+    EthanolIodine,
+    WaterCopperSulfate,
+    EthanolCopperSulfate,
+    WaterChalk,
+    EthanolChalk,
+};
 
 std::set<int> Codes(std::initializer_list<int> list) {
     return std::set<int>(list);

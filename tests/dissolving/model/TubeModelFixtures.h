@@ -100,30 +100,25 @@ struct TParts {
 };
 inline TParts PartsOf(TMatterCode code) {
     using namespace TubeCode;
-    switch (static_cast<int>(code)) {
-    case 8:
-        return {Water, Salt};
-    case 9:
-        return {Ethanol, Salt};
-    case 12:
-        return {Water, Sugar};
-    case 13:
-        return {Ethanol, Sugar};
-    case 14:
-        return {Water, Iodine};
-    case 15:
-        return {Ethanol, Iodine};
-    case 16:
-        return {Water, CopperSulfate};
-    case 17:
-        return {Ethanol, CopperSulfate};
-    case 18:
-        return {Water, Chalk};
-    case 19:
-        return {Ethanol, Chalk};
-    default:
-        return IsLiquid(code) ? TParts{code, Empty} : TParts{Empty, code};
-    }
+    struct TMixture {
+        TMatterCode Code;
+        TParts Parts;
+    };
+    const TMixture mixtures[] = {
+        {WaterSalt, {Water, Salt}},
+        {EthanolSalt, {Ethanol, Salt}},
+        {WaterSugar, {Water, Sugar}},
+        {EthanolSugar, {Ethanol, Sugar}},
+        {WaterIodine, {Water, Iodine}},
+        {EthanolIodine, {Ethanol, Iodine}},
+        {WaterCopperSulfate, {Water, CopperSulfate}},
+        {EthanolCopperSulfate, {Ethanol, CopperSulfate}},
+        {WaterChalk, {Water, Chalk}},
+        {EthanolChalk, {Ethanol, Chalk}},
+    };
+    for (const TMixture& m : mixtures)
+        if (m.Code == code) return m.Parts;
+    return IsLiquid(code) ? TParts{code, Empty} : TParts{Empty, code};
 }
 
 // A tube holding some of the composition with this code (1 ml of liquid, 0.2 ml of solid), settled.
