@@ -190,30 +190,40 @@
         <translation>the zoom “%1” is not a whole number from %2 to %3</translation>
     </message>
     <message>
-        <source>Χρήση: %1 [--zoom N] [--lang ΓΛΩΣΣΑ] [--help] [--version]
-</source>
-        <translation>Usage: %1 [--zoom N] [--lang LANGUAGE] [--help] [--version]
-</translation>
+        <source>η επιλογή «%1» δεν παίρνει τιμή</source>
+        <translation>the option “%1” takes no value</translation>
     </message>
     <message>
-        <source>Εικονικός εργαστηριακός πάγκος για το μάθημα της χημείας.
-
-  --zoom N     το παράθυρο N φορές μεγαλύτερο (%1 έως %2), για τον προβολέα
-  --lang en    στα αγγλικά (χωρίς αυτό: στα ελληνικά)
-  --help       αυτή η βοήθεια
-  --version    η έκδοση του προγράμματος
-
-Στο παράθυρο: Ctrl+συν μεγεθύνει, Ctrl+πλην σμικρύνει, Ctrl+0 επαναφέρει.
-</source>
-        <translation>A virtual lab bench for chemistry lessons.
-
-  --zoom N     the window N times larger (%1 to %2), for a projector
-  --lang en    in English (without it: in Greek)
-  --help       this help
-  --version    the program&apos;s version
-
-In the window: Ctrl+plus magnifies, Ctrl+minus shrinks, Ctrl+0 goes back.
-</translation>
+        <source>Χρήση: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>το παράθυρο N φορές μεγαλύτερο (%1 έως %2), για τον προβολέα</source>
+        <translation>the window N times larger (%1 to %2), for a projector</translation>
+    </message>
+    <message>
+        <source>ΓΛΩΣΣΑ</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>η γλώσσα: el ελληνικά (χωρίς την επιλογή) ή en αγγλικά</source>
+        <translation>the language: el Greek (without the option) or en English</translation>
+    </message>
+    <message>
+        <source>αυτή η βοήθεια</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>η έκδοση του προγράμματος</source>
+        <translation>the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Εικονικός εργαστηριακός πάγκος για το μάθημα της χημείας.</source>
+        <translation>A virtual lab bench for chemistry lessons.</translation>
+    </message>
+    <message>
+        <source>Στο παράθυρο: Ctrl+συν μεγεθύνει, Ctrl+πλην σμικρύνει, Ctrl+0 επαναφέρει.</source>
+        <translation>In the window: Ctrl+plus magnifies, Ctrl+minus shrinks, Ctrl+0 goes back.</translation>
     </message>
 </context>
 <context>
