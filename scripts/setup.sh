@@ -4,7 +4,7 @@
 # Run as root it calls apt-get itself; otherwise it prints the command to run and fails.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+packages=(cmake g++ make ninja-build qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
           qt6-tools-dev qt6-l10n-tools libgl-dev libpng-dev fonts-dejavu-core)
 for wish in "$@"; do
     case $wish in
