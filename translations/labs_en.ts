@@ -236,5 +236,29 @@
         <source>Υλικά εργαστηρίου</source>
         <translation>Lab materials</translation>
     </message>
+    <message>
+        <source>Πλήκτρα
+
+Tab, Shift+Tab: το επόμενο ή το προηγούμενο κουμπί ή αντικείμενο του πάγκου
+Διάστημα ή Enter σε κουμπί: πάτημα του κουμπιού
+Βέλη: μετακίνηση του αντικειμένου κατά ένα σημείο, με Shift κατά δέκα
+Διάστημα: κλικ στο αντικείμενο (σταματά το άδειασμα, το κατεβάζει από τον ζυγό, βγάζει το πυκνόμετρο ή τη ράβδο)
+Shift+Διάστημα: διπλό κλικ
+Enter: σήκωμα του αντικειμένου για να δράσει σε άλλο· Tab ή βέλη: ο επόμενος στόχος που το δέχεται· Enter: άδειασμα, ζύγισμα, ανάδευση ή πέταγμα· Esc: επιστροφή
+Delete: στον κάδο απορριμμάτων
+Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου
+F1: αυτή η σελίδα · Ctrl+Q, Ctrl+W: κλείσιμο</source>
+        <translation>Keys
+
+Tab, Shift+Tab: the next or the previous button or item of the bench
+Space or Enter on a button: presses the button
+Arrows: move the item by one point, with Shift by ten
+Space: a click on the item (stops a pour, takes it off the balance, takes out the probe or the rod)
+Shift+Space: a double click
+Enter: takes the item up to act on another; Tab or the arrows: the next target that takes it; Enter: pour, weigh, stir or throw away; Esc: put it back
+Delete: into the waste bin
+Ctrl+plus, Ctrl+minus, Ctrl+0: magnify the window
+F1: this page · Ctrl+Q, Ctrl+W: close</translation>
+    </message>
 </context>
 </TS>
