@@ -26,7 +26,8 @@ TCylinder100ml::TCylinder100ml(TBench* owner)
     : TSolutionVessel(owner,
                       {QStringLiteral("Cylinder100ml_Up7"), QStringLiteral("Cylinder100ml_Down7"),
                        QStringLiteral("Cylinder100ml image not loaded")},
-                      CylinderTraits) {
+                      CylinderTraits),
+      FContents(Cylinder::Sizes) {
     FContents.OnRedraw = [this] { Redraw(); };
     FContents.OnShowHint = [this](bool shown) { SetShowHint(shown); };
     FContents.OnHintText = [this](const std::string& text) { SetHint(QString::fromStdString(text)); };
