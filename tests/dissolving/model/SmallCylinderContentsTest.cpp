@@ -7,8 +7,6 @@
 
 #include <QtTest>
 
-#include <cmath>
-
 namespace {
 
 TMatterial Liquid(TMatterCode code, const char* caption) {

@@ -1,5 +1,5 @@
-// Full sources for the tube (the fake source is the tests' shared one), a driver that runs drops and ticks
-// the way the tube item does, tubes filled to a given composition, and the checks every step must pass.
+// Full sources for the tube, a driver that runs drops and ticks the way the tube item does, tubes filled to
+// a given composition, and the checks every step must pass.
 #pragma once
 
 #include "dissolving/model/TubeComposition.h"

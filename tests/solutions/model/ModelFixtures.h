@@ -1,5 +1,5 @@
-// Stand-ins for the beaker's partners (the fake source is the tests' shared one), ready-made contents, the
-// invariant check and a driver that runs the beaker's own tick.
+// The beaker's partners as the tests make them (bottles, boxes, a stand-in cylinder), ready-made contents,
+// the invariant check and a driver that runs the beaker's own tick.
 #pragma once
 
 #include "core/AmountSource.h"
