@@ -19,15 +19,15 @@ constexpr const char* LiquidSound = "pourliq.wav";
 // display clears the scale; the rod stands on the bottom, a little right of the centre line.
 constexpr TSolutionVessel::TTraits CylinderTraits{
     {{"Cylinder100ml_Up7", "Cylinder100ml_Down7", "Cylinder100ml"},
-     Cylinder::Capacity,
+     Cylinder::Sizes.Capacity,
      100,
      {5, 3, &StirPaths::Cylinder100ml}},
-    Cylinder::EmptyMass,
+    Cylinder::Sizes.EmptyMass,
     60};
 
 } // namespace
 
-TCylinder100ml::TCylinder100ml(TBench* owner) : TSolutionVesselOf(owner, CylinderTraits) {}
+TCylinder100ml::TCylinder100ml(TBench* owner) : TSolutionVesselOf(owner, CylinderTraits, Cylinder::Sizes) {}
 
 void TCylinder100ml::SetTransferMode(TTransferMode mode) {
     FTransferMode = mode;

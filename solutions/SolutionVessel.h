@@ -10,6 +10,8 @@
 #include "bench/ReceivingVessel.h"
 #include "core/VesselSource.h"
 
+#include <utility>
+
 class TConcentrationMeter;
 class TMassMeter;
 
@@ -103,7 +105,12 @@ public:
     const TContents& Contents() const { return FContents; }
 
 protected:
-    TSolutionVesselOf(TBench* owner, TTraits traits) : TSolutionVessel(owner, traits) { ListenTo(FContents); }
+    // What follows the traits makes the contents (the sizes of a cylinder).
+    template <typename... TContentsArgs>
+    TSolutionVesselOf(TBench* owner, TTraits traits, TContentsArgs&&... contents)
+        : TSolutionVessel(owner, traits), FContents(std::forward<TContentsArgs>(contents)...) {
+        ListenTo(FContents);
+    }
 
     TVesselSource& Held() override { return FContents; }
     const TVesselSource& Held() const override { return FContents; }

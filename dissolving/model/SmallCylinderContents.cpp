@@ -1,8 +1,9 @@
 // The 10 ml cylinder's contents arithmetic: the volume setter, the drop and the filling tick.
 #include "SmallCylinderContents.h"
-#include "core/Translatable.h"
+#include "SmallCylinderConstants.h"
 
 #include "core/PourCase.h"
+#include "core/Translatable.h"
 
 #include <array>
 #include <optional>

@@ -3,6 +3,8 @@
 // one, wires its callbacks and drives it from its timer.
 #pragma once
 
+#include "SmallCylinderConstants.h"
+
 #include "core/AmountSource.h"
 #include "core/Matterial.h"
 #include "core/SourceKind.h"
@@ -10,12 +12,6 @@
 
 #include <functional>
 #include <string>
-
-namespace SmallCylinder {
-constexpr long double Capacity = 10;       // ml
-constexpr long double BottleStep = 0.5;    // ml a tick, from a water or ethanol bottle
-constexpr long double CylinderStep = 0.25; // ml a tick, from another 10 ml cylinder
-} // namespace SmallCylinder
 
 enum class TFillTick {
     Idle,   // nothing is coming in

@@ -125,7 +125,7 @@ TPourResult TBeakerContents::PourFromBox(TAmountSource& box) {
 }
 
 TPourResult TBeakerContents::PourLiquidFrom(TVesselSource& source) {
-    const TPourResult result = PourLiquidBetween(source, *this, Capacity);
+    const TPourResult result = PourLiquidBetween(source, *this, Capacity, VesselStep);
     UpdateConcentration();
     return result;
 }

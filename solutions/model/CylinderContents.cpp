@@ -5,11 +5,8 @@
 #include "BeakerConstants.h"
 #include "Composition.h"
 #include "Concentration.h"
-#include "CylinderConstants.h"
 #include "CylinderDrops.h"
 #include "LiquidPour.h"
-
-using namespace Cylinder;
 
 void TCylinderContents::SetTotal(long double value) {
     if (value != FTotal) {
@@ -31,7 +28,7 @@ void TCylinderContents::SetLiquid(long double value) {
         FDensity = Beaker::EthanolDensity;
     else if (code == BeakerCode::WaterSalt || code == BeakerCode::WaterEthanol ||
              code == BeakerCode::WaterSugar)
-        FDensity = FLiquid > 0 ? (FMass - EmptyMass) / FLiquid : 0;
+        FDensity = FLiquid > 0 ? (FMass - FSizes.EmptyMass) / FLiquid : 0;
 }
 
 void TCylinderContents::SetConcentration(long double value) {
@@ -61,7 +58,7 @@ TDropOutcome TCylinderContents::AddMaterial(TSourceKind source, TMatterCode sour
 }
 
 TPourResult TCylinderContents::PourFromBottle(TAmountSource& bottle) {
-    const TPourResult result = PourFromBottleInto(bottle, *this, Capacity, BottleStep);
+    const TPourResult result = PourFromBottleInto(bottle, *this, FSizes.Capacity, FSizes.BottleStep);
     UpdateConcentration();
     return result;
 }
@@ -69,7 +66,7 @@ TPourResult TCylinderContents::PourFromBottle(TAmountSource& bottle) {
 // A beaker whose liquid runs out over undissolved solid keeps that solid: the cylinder takes none, so
 // the transfer is over for it.
 TPourResult TCylinderContents::PourLiquidFrom(TVesselSource& source) {
-    const TPourResult result = PourLiquidBetween(source, *this, Capacity);
+    const TPourResult result = PourLiquidBetween(source, *this, FSizes.Capacity, FSizes.VesselStep);
     UpdateConcentration();
     return result == TPourResult::SourceTurnedDrySolid ? TPourResult::Ended : result;
 }
@@ -80,7 +77,7 @@ void TCylinderContents::UpdateConcentration() {
 
 // Its mass comes back to the empty cylinder's; without liquid it has no density.
 void TCylinderContents::BecomeEmpty() {
-    FMass = EmptyMass;
+    FMass = FSizes.EmptyMass;
     FSolid = 0;
     FEthanol = 0;
     FMaterial.Code = BeakerCode::Empty;

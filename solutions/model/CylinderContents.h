@@ -1,6 +1,7 @@
-// TCylinderContents: what the 100 ml graduated cylinder holds (only liquid, with any salt or sugar in it
-// dissolved), what a drop on it makes of that, and one pouring tick from a bottle or another vessel.
-// Plain arithmetic; the cylinder item owns one, wires its callbacks and drives it with CylinderTick.
+// TCylinderContents: what a graduated cylinder of the solutions lab holds (only liquid, with any salt or
+// sugar in it dissolved), what a drop on it makes of that, and one pouring tick from a bottle or another
+// vessel. Its sizes are given at construction (the 100 ml cylinder's are Cylinder::Sizes). Plain
+// arithmetic; the cylinder item owns one, wires its callbacks and drives it with CylinderTick.
 #pragma once
 
 #include "CylinderConstants.h"
@@ -17,13 +18,19 @@ class TAmountSource;
 
 class TCylinderContents : public TVesselSource {
 public:
+    // An empty cylinder of these sizes.
+    explicit TCylinderContents(const TCylinderSizes& sizes) : FSizes(sizes), FMass(sizes.EmptyMass) {}
+
     // Events for the owning item; any of them may be left empty.
     std::function<void()> OnRedraw;                          // Total changed
     std::function<void(bool shown)> OnShowHint;              // the tooltip is on or off
     std::function<void(const std::string& text)> OnHintText; // a new composition text
     std::function<void(long double value)> OnConcentration;  // for a pycnometer standing in it
 
-    // Volumes in ml (Total is always Liquid), Mass in g with the empty cylinder's 100 g, Density in g/ml,
+    // Its capacity, empty mass and steps.
+    const TCylinderSizes& Sizes() const { return FSizes; }
+
+    // Volumes in ml (Total is always Liquid), Mass in g with the empty cylinder's, Density in g/ml,
     // Concentration in g per 100 ml of liquid (salt, sugar) or ml per 100 ml of liquid (ethanol).
     long double Total() const override { return FTotal; }
     long double Liquid() const override { return FLiquid; }
@@ -68,11 +75,12 @@ public:
     void BecomeDrySolid() override {}
 
 private:
+    TCylinderSizes FSizes;
     long double FTotal = 0;
     long double FLiquid = 0;
     long double FSolid = 0;
     long double FEthanol = 0;
-    long double FMass = Cylinder::EmptyMass;
+    long double FMass;
     long double FDensity = 0;
     long double FConcentration = 0;
     TMatterial FMaterial;

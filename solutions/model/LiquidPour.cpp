@@ -7,12 +7,6 @@
 #include "core/PourCase.h"
 #include "core/VesselSource.h"
 
-namespace {
-
-constexpr long double LiquidStep = 0.5L; // ml a tick, whichever vessel pours
-
-} // namespace
-
 // The mass goes up before the liquid, as between vessels: the target's density is worked out from it when its
 // liquid is set.
 TPourResult PourFromBottleInto(TAmountSource& bottle, TVesselSource& target, long double capacity,
@@ -29,13 +23,14 @@ TPourResult PourFromBottleInto(TAmountSource& bottle, TVesselSource& target, lon
     return move.Ends() ? TPourResult::Ended : TPourResult::GoesOn;
 }
 
-TPourResult PourLiquidBetween(TVesselSource& source, TVesselSource& target, long double capacity) {
+TPourResult PourLiquidBetween(TVesselSource& source, TVesselSource& target, long double capacity,
+                              long double step) {
     const long double L = source.Liquid();
     const long double U = source.Undissolved();
     const long double D = source.Solid() - U; // dissolved, so it travels with the liquid
     const long double E = source.Ethanol();
     const long double rho = source.Density();
-    const TPourMove move = DecidePour(target.Total(), capacity, LiquidStep, L, TFullStep::MoreThanAStep);
+    const TPourMove move = DecidePour(target.Total(), capacity, step, L, TFullStep::MoreThanAStep);
 
     if (move.Case == TPourCase::SourceRunsShort) {
         target.SetEthanol(target.Ethanol() + E);

@@ -1,5 +1,5 @@
-// The liquid steps written once for both of the lab's vessels: from a water or ethanol bottle into a beaker
-// or 100 ml cylinder, and from a beaker or 100 ml cylinder into either.
+// The liquid steps written once for the lab's vessels: from a water or ethanol bottle into a beaker or a
+// cylinder, and from a beaker or a cylinder into either. Each vessel gives its own capacity and step.
 #pragma once
 
 #include "VesselTransfer.h"
@@ -12,8 +12,9 @@ class TVesselSource;
 TPourResult PourFromBottleInto(TAmountSource& bottle, TVesselSource& target, long double capacity,
                                long double step);
 
-// Moves one step of liquid from source into target, a vessel of the given capacity: a full 0.5 ml, what
-// the source has left, or what still fits. The dissolved salt or sugar and the ethanol travel in
-// proportion to the liquid, its mass by the source's density. The caller then updates the target's
-// concentration.
-TPourResult PourLiquidBetween(TVesselSource& source, TVesselSource& target, long double capacity);
+// Moves one step of liquid from source into target, a vessel of the given capacity: a full step (the
+// target's, for liquid from another vessel), what the source has left, or what still fits. The dissolved
+// salt or sugar and the ethanol travel in proportion to the liquid, its mass by the source's density. The
+// caller then updates the target's concentration.
+TPourResult PourLiquidBetween(TVesselSource& source, TVesselSource& target, long double capacity,
+                              long double step);

@@ -32,13 +32,6 @@ TFrame Frame(double volume, TTransferMode mode = TTransferMode::Idle, bool worki
     return f;
 }
 
-bool AllWhite(const TBitmap& bitmap) {
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.Canvas.Pixel(x, y) != clWhite) return false;
-    return true;
-}
-
 } // namespace
 
 class Cylinder10mlDrawingTest : public QObject {

@@ -12,6 +12,7 @@
 #include "dissolving/model/TubeComposition.h"
 #include "platform/Bench.h"
 #include "tests/support/BenchFixture.h"
+#include "tests/support/TypedData.h"
 
 #include <QToolButton>
 #include <QtTest>
@@ -70,7 +71,6 @@ bool Near(long double a, long double b, long double tolerance = 1e-12L) {
 } // namespace
 
 Q_DECLARE_METATYPE(TMaker)
-Q_DECLARE_METATYPE(TTransferMode)
 
 class TubeBenchTest : public QObject {
     Q_OBJECT

@@ -3,9 +3,9 @@
 #include "dissolving/TubeDrawing.h"
 #include "dissolving/model/TubeContents.h"
 #include "platform/Bitmap.h"
+#include "tests/support/FakeSource.h"
 #include "tests/support/PixelChecks.h"
-
-#include "core/AmountSource.h"
+#include "tests/support/TypedData.h"
 
 #include <QtTest>
 
@@ -59,18 +59,6 @@ void AddRun(std::set<std::pair<int, int>>& pixels, int x1, int x2, int y) {
     for (int x = x1; x <= x2; ++x)
         pixels.insert({x, y});
 }
-
-class TFakeSource : public TAmountSource {
-public:
-    explicit TFakeSource(TMatterCode code) : FCode(code) {}
-    long double Amount() const override { return FAmount; }
-    void SetAmount(long double value) override { FAmount = value; }
-    TMatterCode Code() const override { return FCode; }
-
-private:
-    TMatterCode FCode;
-    long double FAmount = 60;
-};
 
 } // namespace
 
@@ -191,17 +179,17 @@ private slots:
     // A pure solid is drawn in the tube's own colour, which the drop set: iodine dark brown, copper
     // sulfate blue.
     void pureSolidColours_data() {
-        QTest::addColumn<int>("code");
+        QTest::addColumn<TMatterCode>("code");
         QTest::addColumn<TColor>("colour");
-        QTest::addRow("iodine") << 3 << RGB(80, 50, 50);
-        QTest::addRow("copper sulfate") << 6 << RGB(0, 0, 255);
-        QTest::addRow("salt") << 4 << clWhite;
+        QTest::addRow("iodine") << TMatterCode::Iodine << RGB(80, 50, 50);
+        QTest::addRow("copper sulfate") << TMatterCode::CopperSulfate << RGB(0, 0, 255);
+        QTest::addRow("salt") << TMatterCode::Salt << clWhite;
     }
     void pureSolidColours() {
-        QFETCH(int, code);
+        QFETCH(TMatterCode, code);
         QFETCH(TColor, colour);
         TTubeContents tube;
-        TFakeSource box{TMatterCode(code)};
+        TFakeSource box{code, 60};
         QVERIFY(tube.AddMaterial(box.Code()));
         for (int tick = 0; tick < 10; ++tick)
             tube.PourStep(TSourceKind::Box, box);
@@ -233,9 +221,7 @@ private slots:
     void anEmptyTubeDrawsNothing() {
         TBitmap bitmap(Width, Height);
         DrawContents(bitmap.Canvas, FrameOf(TTubeContents()));
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                QCOMPARE(bitmap.Canvas.Pixel(x, y), clWhite);
+        QVERIFY(AllWhite(bitmap));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "solutions/Cylinder100mlDrawing.h"
 #include "platform/Bitmap.h"
 #include "tests/support/PixelChecks.h"
+#include "tests/support/TypedData.h"
 
 #include <QtTest>
 
@@ -30,13 +31,6 @@ TFrame Lying(double total, int streamFrame = 1) {
     return f;
 }
 
-bool AllWhite(const TBitmap& bitmap) {
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.Canvas.Pixel(x, y) != clWhite) return false;
-    return true;
-}
-
 // Upright row k lies at y 216 - k.
 int RestY(int k) {
     return 216 - k;
@@ -44,7 +38,7 @@ int RestY(int k) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(TTransferMode)
+Q_DECLARE_METATYPE(Cylinder100mlDrawing::TRedraw)
 
 class Cylinder100mlDrawingTest : public QObject {
     Q_OBJECT
@@ -91,27 +85,29 @@ private slots:
     // its last frame, and the modes the cylinder never uses draw nothing.
     void modes_data() {
         QTest::addColumn<TTransferMode>("mode");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("redraw");
-        QTest::addRow("idle liquid") << TTransferMode::Idle << 2 << int(TRedraw::Afresh);
-        QTest::addRow("idle solution") << TTransferMode::Idle << 4 << int(TRedraw::OverLastFrame);
-        QTest::addRow("idle empty") << TTransferMode::Idle << 0 << int(TRedraw::OverLastFrame);
-        QTest::addRow("liquid in") << TTransferMode::LiquidIn << 2 << int(TRedraw::Afresh);
-        QTest::addRow("solution in") << TTransferMode::Mixing << 4 << int(TRedraw::Afresh);
-        QTest::addRow("pouring out, upright") << TTransferMode::LiquidOut << 4 << int(TRedraw::Afresh);
-        QTest::addRow("solid in") << TTransferMode::SolidIn << 2 << int(TRedraw::Nothing);
-        QTest::addRow("mixture out") << TTransferMode::MixtureOut << 2 << int(TRedraw::Nothing);
+        QTest::addColumn<TMatterState>("state");
+        QTest::addColumn<TRedraw>("redraw");
+        using M = TTransferMode;
+        using S = TMatterState;
+        QTest::addRow("idle liquid") << M::Idle << S::Liquid << TRedraw::Afresh;
+        QTest::addRow("idle solution") << M::Idle << S::LiquidWithSolid << TRedraw::OverLastFrame;
+        QTest::addRow("idle empty") << M::Idle << S::None << TRedraw::OverLastFrame;
+        QTest::addRow("liquid in") << M::LiquidIn << S::Liquid << TRedraw::Afresh;
+        QTest::addRow("solution in") << M::Mixing << S::LiquidWithSolid << TRedraw::Afresh;
+        QTest::addRow("pouring out, upright") << M::LiquidOut << S::LiquidWithSolid << TRedraw::Afresh;
+        QTest::addRow("solid in") << M::SolidIn << S::Liquid << TRedraw::Nothing;
+        QTest::addRow("mixture out") << M::MixtureOut << S::Liquid << TRedraw::Nothing;
     }
     void modes() {
         QFETCH(TTransferMode, mode);
-        QFETCH(int, state);
-        QFETCH(int, redraw);
+        QFETCH(TMatterState, state);
+        QFETCH(TRedraw, redraw);
         TFrame frame = Upright(50, mode);
-        frame.State = TMatterState(state);
-        QCOMPARE(int(RedrawOf(frame)), redraw);
+        frame.State = state;
+        QCOMPARE(RedrawOf(frame), redraw);
         TBitmap bitmap(UpWidth, UpHeight);
         QVERIFY(!DrawContents(bitmap.Canvas, frame));
-        ExpectPixels(bitmap, {{30, 116, redraw == int(TRedraw::Afresh) ? clBlack : clWhite}});
+        ExpectPixels(bitmap, {{30, 116, redraw == TRedraw::Afresh ? clBlack : clWhite}});
     }
 
     // Lying, every row turns about the mouth's inner lower corner: up the foot's wall for the first 24

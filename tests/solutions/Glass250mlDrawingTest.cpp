@@ -49,13 +49,6 @@ bool Draw(TBitmap& bitmap, const TFrame& frame) {
     return DrawContents(bitmap.Canvas, frame);
 }
 
-bool AllWhite(const TBitmap& bitmap) {
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.Canvas.Pixel(x, y) != clWhite) return false;
-    return true;
-}
-
 } // namespace
 
 class Glass250mlDrawingTest : public QObject {

@@ -78,6 +78,10 @@ public:
     TCylinder100ml* Cylinder(int left, int top) {
         return Place(MenuItem<TCylinder100ml>("CMCylinder"), left, top);
     }
+    // Any vessel of the lab, as its menu entry of that name makes it.
+    TSolutionVessel* Vessel(const char* menuEntry, int left, int top) {
+        return Place(MenuItem<TSolutionVessel>(menuEntry), left, top);
+    }
     TReagentContainer* Water(int left, int top) { return Reagent(NewWaterBottle, left, top); }
     TReagentContainer* Ethanol(int left, int top) { return Reagent(NewEthanolBottle, left, top); }
     TReagentContainer* Salt(int left, int top) { return Reagent(NewNaClBox, left, top); }

@@ -1,6 +1,6 @@
-// Pixel checks for drawing tests: the colour a pixel must have, and the colour of a content row in a
-// drawing of n rows. Drawings under test use a content colour that shows against the white ground, so
-// that rows in the material's colour can be told from no rows.
+// Pixel checks for drawing tests: the colour a pixel must have, a drawing left all white, and the colour of
+// a content row in a drawing of n rows. Drawings under test use a content colour that shows against the
+// white ground, so that rows in the material's colour can be told from no rows.
 #pragma once
 
 #include "platform/Bitmap.h"
@@ -32,6 +32,14 @@ inline void ExpectPixels(const TBitmap& bitmap, const std::vector<TPixelCheck>& 
                                     .arg(actual, 6, 16, QLatin1Char('0'))
                                     .arg(c.expected, 6, 16, QLatin1Char('0'))));
     }
+}
+
+// Nothing drawn: every pixel is the white ground.
+inline bool AllWhite(const TBitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.Canvas.Pixel(x, y) != clWhite) return false;
+    return true;
 }
 
 // Row k of an n-row drawing: the content colour below the surface, black on it, none above.

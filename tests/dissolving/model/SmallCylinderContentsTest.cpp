@@ -2,25 +2,12 @@
 // and from another cylinder, the exact stop at 10 ml, the record and hint it takes over, and that no
 // liquid is made or lost on the way.
 #include "dissolving/model/SmallCylinderContents.h"
+#include "tests/support/FakeSource.h"
+#include "tests/support/Near.h"
 
 #include <QtTest>
 
-#include <cmath>
-
 namespace {
-
-// A bottle as the cylinder sees it.
-class TFakeBottle : public TAmountSource {
-public:
-    TFakeBottle(TMatterCode code, long double amount) : FCode(code), FAmount(amount) {}
-    long double Amount() const override { return FAmount; }
-    void SetAmount(long double value) override { FAmount = value; }
-    TMatterCode Code() const override { return FCode; }
-
-private:
-    TMatterCode FCode;
-    long double FAmount;
-};
 
 TMatterial Liquid(TMatterCode code, const char* caption) {
     TMatterial m;
@@ -40,14 +27,6 @@ void Holding(TSmallCylinderContents& cylinder, const TMatterial& liquid, long do
     cylinder.SetVolume(volume);
     cylinder.SetTransferMode(TTransferMode::Idle);
 }
-
-QString Num(long double v) {
-    return QString::number(static_cast<double>(v), 'g', 20);
-}
-
-#define COMPARE_NEAR(actual, expected)                                                                       \
-    QVERIFY2(std::fabs((actual) - (expected)) <= 1e-12L,                                                     \
-             qPrintable(QString("%1 is %2, expected %3").arg(#actual, Num(actual), Num(expected))))
 
 } // namespace
 
@@ -106,7 +85,7 @@ private slots:
         QFETCH(bool, ends);
         TSmallCylinderContents cylinder;
         Holding(cylinder, Water, startVolume);
-        TFakeBottle bottle(TMatterCode::Water, sourceAmount);
+        TFakeSource bottle(TMatterCode::Water, sourceAmount);
         TSmallCylinderContents source;
         Holding(source, Water, sourceAmount);
         TAmountSource& from = fromCylinder ? static_cast<TAmountSource&>(source) : bottle;
@@ -114,8 +93,8 @@ private slots:
                  TTransferMode::LiquidIn);
 
         QCOMPARE(cylinder.FillTick(from), ends ? TFillTick::Ended : TFillTick::GoesOn);
-        COMPARE_NEAR(cylinder.Volume(), static_cast<long double>(volume));
-        COMPARE_NEAR(from.Amount(), static_cast<long double>(left));
+        COMPARE_NEAR(cylinder.Volume(), static_cast<long double>(volume), 1e-12L);
+        COMPARE_NEAR(from.Amount(), static_cast<long double>(left), 1e-12L);
         // A full cylinder holds exactly its capacity, an emptied source exactly nothing.
         if (volume == 10.0) QCOMPARE(cylinder.Volume(), 10.0L);
         if (left == 0.0) QCOMPARE(from.Amount(), 0.0L);
@@ -147,7 +126,7 @@ private slots:
         QFETCH(double, left);
         TSmallCylinderContents cylinder;
         if (startVolume > 0) Holding(cylinder, Ethanol, startVolume);
-        TFakeBottle bottle(TMatterCode::Ethanol, sourceAmount);
+        TFakeSource bottle(TMatterCode::Ethanol, sourceAmount);
         TSmallCylinderContents source;
         Holding(source, Ethanol, sourceAmount);
         TAmountSource& from = fromCylinder ? static_cast<TAmountSource&>(source) : bottle;
@@ -160,18 +139,18 @@ private slots:
             ++ticked;
             QVERIFY(cylinder.Volume() <= SmallCylinder::Capacity);
             QVERIFY(from.Amount() >= 0);
-            COMPARE_NEAR(cylinder.Volume() + from.Amount(), all);
+            COMPARE_NEAR(cylinder.Volume() + from.Amount(), all, 1e-12L);
             QVERIFY(ticked <= 100);
         }
         QCOMPARE(ticked, ticks);
-        COMPARE_NEAR(cylinder.Volume(), static_cast<long double>(volume));
-        COMPARE_NEAR(from.Amount(), static_cast<long double>(left));
+        COMPARE_NEAR(cylinder.Volume(), static_cast<long double>(volume), 1e-12L);
+        COMPARE_NEAR(from.Amount(), static_cast<long double>(left), 1e-12L);
     }
 
     // Nothing moves unless the cylinder is filling: at rest, or while it is poured out itself.
     void noStepUnlessFilling() {
         TSmallCylinderContents cylinder;
-        TFakeBottle bottle(TMatterCode::Water, 250);
+        TFakeSource bottle(TMatterCode::Water, 250);
         QCOMPARE(cylinder.FillTick(bottle), TFillTick::Idle);
         Holding(cylinder, Water, 4);
         cylinder.SetTransferMode(TTransferMode::LiquidOut);

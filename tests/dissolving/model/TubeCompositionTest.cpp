@@ -6,9 +6,6 @@
 
 #include <set>
 
-Q_DECLARE_METATYPE(TMatterCode)
-Q_DECLARE_METATYPE(TTransferMode)
-
 namespace {
 
 using namespace TubeCode;
@@ -63,7 +60,7 @@ private slots:
         for (TMatterCode held : HeldCodes) {
             TTubeContents tube;
             FillTo(tube, held);
-            QCOMPARE(int(tube.Code()), int(held));
+            QCOMPARE(tube.Code(), held);
             QVERIFY(tube.Total() > 0);
             QVERIFY2(tube.Accepts(incoming) == (onto.count(int(held)) == 1),
                      qPrintable(QString("onto code %1").arg(int(held))));
@@ -94,10 +91,10 @@ private slots:
         QCOMPARE(tube.Total(), 0.0L);
         QVERIFY(tube.Accepts(Ethanol));
         QVERIFY(tube.AddMaterial(Ethanol));
-        QCOMPARE(int(tube.Code()), int(Ethanol));
+        QCOMPARE(tube.Code(), Ethanol);
         QCOMPARE(tube.Hint(), std::string("Αιθανόλη"));
         QVERIFY(tube.AddMaterial(Chalk));
-        QCOMPARE(int(tube.Code()), int(Chalk));
+        QCOMPARE(tube.Code(), Chalk);
         QCOMPARE(tube.TransferMode(), TTransferMode::SolidIn);
     }
 
@@ -105,7 +102,7 @@ private slots:
         TTubeContents tube;
         FillTo(tube, Water);
         QVERIFY(!tube.AddMaterial(Ethanol));
-        QCOMPARE(int(tube.Code()), int(Water));
+        QCOMPARE(tube.Code(), Water);
         QCOMPARE(tube.Hint(), std::string("Νερό"));
         QCOMPARE(tube.TransferMode(), TTransferMode::LiquidIn);
     }
@@ -184,7 +181,7 @@ private slots:
         QVERIFY(tube.Accepts(incoming));
         QVERIFY(tube.AddMaterial(incoming));
 
-        QCOMPARE(int(tube.Code()), int(after));
+        QCOMPARE(tube.Code(), after);
         QCOMPARE(tube.TransferMode(), mode);
         QCOMPARE(QString::fromStdString(tube.Hint()), hint);
         QCOMPARE(QString::fromStdString(shownHint), hint);

@@ -1,5 +1,5 @@
-// Stand-ins for the tube's sources, a driver that runs drops and ticks the way the tube item does, tubes
-// filled to a given composition, and the checks every step must pass.
+// Full sources for the tube, a driver that runs drops and ticks the way the tube item does, tubes filled to
+// a given composition, and the checks every step must pass.
 #pragma once
 
 #include "dissolving/model/TubeComposition.h"
@@ -7,25 +7,14 @@
 #include "dissolving/model/TubeContents.h"
 #include "dissolving/model/TubeTransfer.h"
 
-#include "core/AmountSource.h"
+#include "tests/support/FakeSource.h"
+#include "tests/support/Near.h"
+#include "tests/support/TypedData.h"
 
 #include <QString>
 #include <QtTest>
 
 #include <cmath>
-
-// A bottle, a box or a 10 ml cylinder.
-class TFakeSource : public TAmountSource {
-public:
-    TFakeSource(TMatterCode code, long double amount) : FCode(code), FAmount(amount) {}
-    long double Amount() const override { return FAmount; }
-    void SetAmount(long double value) override { FAmount = value; }
-    TMatterCode Code() const override { return FCode; }
-
-private:
-    TMatterCode FCode;
-    long double FAmount;
-};
 
 inline bool IsLiquid(TMatterCode code) {
     return code == TubeCode::Water || code == TubeCode::Ethanol;
@@ -38,14 +27,6 @@ inline TSourceKind KindOf(TMatterCode substance) {
 inline TFakeSource FullSourceOf(TMatterCode substance) {
     return {substance, IsLiquid(substance) ? 250.0L : 60.0L};
 }
-
-inline QString Num(long double v) {
-    return QString::number(static_cast<double>(v), 'g', 20);
-}
-
-#define COMPARE_NEAR(actual, expected, tolerance)                                                            \
-    QVERIFY2(std::fabs((actual) - (expected)) <= (tolerance),                                                \
-             qPrintable(QString("%1 is %2, expected %3").arg(#actual, Num(actual), Num(expected))))
 
 // A transfer into a tube as the tube item runs it: the drop, ticks while the source pours, and ticks
 // with no partner for as long as dissolving keeps the timer running.

@@ -4,9 +4,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TMatterCode)
-Q_DECLARE_METATYPE(TSourceKind)
-
 namespace {
 
 using namespace TubeCode;

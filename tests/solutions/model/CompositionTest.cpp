@@ -31,18 +31,21 @@ void MakeComposition(TBeakerContents& beaker, TMatterCode code) {
     }
 }
 
-const std::vector<int> AllCodes{1, 2, 4, 5, 8, 9, 12, 13, 14};
-const std::vector<int> CylinderCodes{1, 2, 8, 12, 13};
+using namespace BeakerCode;
+using Codes = std::vector<TMatterCode>;
 
-bool Contains(const std::vector<int>& codes, int code) {
-    for (int c : codes)
+const Codes AllCodes{Water,       Ethanol,      Salt,       Sugar,       WaterSalt,
+                     EthanolSalt, WaterEthanol, WaterSugar, EthanolSugar};
+const Codes CylinderCodes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar};
+
+bool Contains(const Codes& codes, TMatterCode code) {
+    for (TMatterCode c : codes)
         if (c == code) return true;
     return false;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(TSourceKind)
 Q_DECLARE_METATYPE(TPourVariant)
 
 class CompositionTest : public QObject {
@@ -51,106 +54,143 @@ class CompositionTest : public QObject {
 private slots:
     // Every cell of the acceptance table: bottles, boxes, another beaker, a cylinder.
     void contentsTest_data() {
-        QTest::addColumn<int>("beakerCode");
-        QTest::addColumn<int>("sourceCode");
+        QTest::addColumn<TMatterCode>("beakerCode");
+        QTest::addColumn<TMatterCode>("sourceCode");
         QTest::addColumn<bool>("accepted");
 
         struct TRow {
-            int beaker;
+            TMatterCode beaker;
             bool water, ethanol, salt, sugar;
-            std::vector<int> beakers, cylinders;
+            Codes beakers, cylinders;
         };
+        // Each composition: what it takes from a water bottle, an ethanol bottle, a salt box and a sugar box,
+        // then the codes of the beakers and of the cylinders it takes.
+        // clang-format off
         const TRow table[] = {
-            {1, true, true, true, true, {1, 2, 4, 5, 8, 12, 13}, {1, 2, 8, 12, 13}},
-            {2, true, true, true, true, {1, 2, 4, 5, 9, 12, 14}, {1, 2, 12}},
-            {12, true, true, false, false, {1, 2, 12}, {1, 2, 12}},
-            {4, true, true, true, false, {1, 2, 4, 8, 9}, {1, 2, 8}},
-            {5, true, true, false, true, {1, 2, 5, 13, 14}, {1, 2, 13}},
-            {8, true, false, true, false, {1, 4, 8}, {1, 8}},
-            {13, true, false, false, true, {1, 5, 13}, {1, 13}},
-            {9, false, true, true, false, {2, 4, 9}, {2}},
-            {14, false, true, false, true, {2, 5, 14}, {2}},
+            {Water,        true,  true,  true,  true,
+             {Water, Ethanol, Salt, Sugar, WaterSalt, WaterEthanol, WaterSugar},
+             {Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar}},
+            {Ethanol,      true,  true,  true,  true,
+             {Water, Ethanol, Salt, Sugar, EthanolSalt, WaterEthanol, EthanolSugar},
+             {Water, Ethanol, WaterEthanol}},
+            {WaterEthanol, true,  true,  false, false,
+             {Water, Ethanol, WaterEthanol},
+             {Water, Ethanol, WaterEthanol}},
+            {Salt,         true,  true,  true,  false,
+             {Water, Ethanol, Salt, WaterSalt, EthanolSalt},
+             {Water, Ethanol, WaterSalt}},
+            {Sugar,        true,  true,  false, true,
+             {Water, Ethanol, Sugar, WaterSugar, EthanolSugar},
+             {Water, Ethanol, WaterSugar}},
+            {WaterSalt,    true,  false, true,  false, {Water, Salt, WaterSalt},      {Water, WaterSalt}},
+            {WaterSugar,   true,  false, false, true,  {Water, Sugar, WaterSugar},    {Water, WaterSugar}},
+            {EthanolSalt,  false, true,  true,  false, {Ethanol, Salt, EthanolSalt},  {Ethanol}},
+            {EthanolSugar, false, true,  false, true,  {Ethanol, Sugar, EthanolSugar}, {Ethanol}},
         };
+        // clang-format on
         for (const TRow& r : table) {
-            const int b = r.beaker;
-            QTest::addRow("beaker %d, water bottle", b) << b << 1 << r.water;
-            QTest::addRow("beaker %d, ethanol bottle", b) << b << 2 << r.ethanol;
-            QTest::addRow("beaker %d, salt box", b) << b << 4 << r.salt;
-            QTest::addRow("beaker %d, sugar box", b) << b << 5 << r.sugar;
-            for (int s : AllCodes)
-                QTest::addRow("beaker %d, beaker %d", b, s) << b << int(s) << Contains(r.beakers, s);
-            for (int s : CylinderCodes)
-                QTest::addRow("beaker %d, cylinder %d", b, s) << b << int(s) << Contains(r.cylinders, s);
+            const TMatterCode b = r.beaker;
+            const int n = int(b);
+            QTest::addRow("beaker %d, water bottle", n) << b << Water << r.water;
+            QTest::addRow("beaker %d, ethanol bottle", n) << b << Ethanol << r.ethanol;
+            QTest::addRow("beaker %d, salt box", n) << b << Salt << r.salt;
+            QTest::addRow("beaker %d, sugar box", n) << b << Sugar << r.sugar;
+            for (TMatterCode s : AllCodes)
+                QTest::addRow("beaker %d, beaker %d", n, int(s)) << b << s << Contains(r.beakers, s);
+            for (TMatterCode s : CylinderCodes)
+                QTest::addRow("beaker %d, cylinder %d", n, int(s)) << b << s << Contains(r.cylinders, s);
         }
-        for (int s : AllCodes)
-            QTest::addRow("empty beaker, source %d", s) << 0 << int(s) << true;
+        for (TMatterCode s : AllCodes)
+            QTest::addRow("empty beaker, source %d", int(s)) << Empty << s << true;
     }
     void contentsTest() {
-        QFETCH(int, beakerCode);
-        QFETCH(int, sourceCode);
+        QFETCH(TMatterCode, beakerCode);
+        QFETCH(TMatterCode, sourceCode);
         QFETCH(bool, accepted);
         TBeakerContents beaker;
-        MakeComposition(beaker, TMatterCode(beakerCode));
-        QCOMPARE(int(beaker.Code()), beakerCode);
-        QCOMPARE(beaker.CanAccept(TMatterCode(sourceCode)), accepted);
+        MakeComposition(beaker, beakerCode);
+        QCOMPARE(beaker.Code(), beakerCode);
+        QCOMPARE(beaker.CanAccept(sourceCode), accepted);
     }
 
     void addMaterial_data() {
-        QTest::addColumn<int>("heldCode");
+        QTest::addColumn<TMatterCode>("heldCode");
         QTest::addColumn<TSourceKind>("kind");
-        QTest::addColumn<int>("sourceCode");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TMatterCode>("sourceCode");
+        QTest::addColumn<TMatterCode>("code");
+        QTest::addColumn<TMatterState>("state");
         QTest::addColumn<QString>("hint");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("sourceMode");
+        QTest::addColumn<TTransferMode>("mode");
+        QTest::addColumn<TTransferMode>("sourceMode");
 
         using K = TSourceKind;
-        QTest::addRow("water onto empty") << 0 << K::Bottle << 1 << 1 << 2 << "Νερό" << 2 << 0;
-        QTest::addRow("ethanol onto empty") << 0 << K::Bottle << 2 << 2 << 2 << "Αιθανόλη" << 2 << 0;
-        QTest::addRow("salt onto empty") << 0 << K::Box << 4 << 4 << 3 << "Αλάτι" << 1 << 0;
-        QTest::addRow("sugar onto empty") << 0 << K::Box << 5 << 5 << 3 << "Ζάχαρη" << 1 << 0;
-        QTest::addRow("ethanol onto water") << 1 << K::Bottle << 2 << 12 << 2 << "Νερό, Αιθανόλη" << 2 << 0;
-        QTest::addRow("salt into water") << 1 << K::Box << 4 << 8 << 4 << "Νερό, Αλάτι" << 7 << 0;
-        QTest::addRow("sugar into water") << 1 << K::Box << 5 << 13 << 4 << "Νερό, Ζάχαρη" << 7 << 0;
-        QTest::addRow("salt into ethanol") << 2 << K::Box << 4 << 9 << 4 << "Αιθανόλη, Αλάτι" << 7 << 0;
-        QTest::addRow("sugar into ethanol") << 2 << K::Box << 5 << 14 << 4 << "Αιθανόλη, Ζάχαρη" << 7 << 0;
+        using S = TMatterState;
+        using M = TTransferMode;
+        QTest::addRow("water onto empty")
+            << Empty << K::Bottle << Water << Water << S::Liquid << "Νερό" << M::LiquidIn << M::Idle;
+        QTest::addRow("ethanol onto empty")
+            << Empty << K::Bottle << Ethanol << Ethanol << S::Liquid << "Αιθανόλη" << M::LiquidIn << M::Idle;
+        QTest::addRow("salt onto empty")
+            << Empty << K::Box << Salt << Salt << S::Solid << "Αλάτι" << M::SolidIn << M::Idle;
+        QTest::addRow("sugar onto empty")
+            << Empty << K::Box << Sugar << Sugar << S::Solid << "Ζάχαρη" << M::SolidIn << M::Idle;
+        QTest::addRow("ethanol onto water") << Water << K::Bottle << Ethanol << WaterEthanol << S::Liquid
+                                            << "Νερό, Αιθανόλη" << M::LiquidIn << M::Idle;
+        QTest::addRow("salt into water") << Water << K::Box << Salt << WaterSalt << S::LiquidWithSolid
+                                         << "Νερό, Αλάτι" << M::Mixing << M::Idle;
+        QTest::addRow("sugar into water") << Water << K::Box << Sugar << WaterSugar << S::LiquidWithSolid
+                                          << "Νερό, Ζάχαρη" << M::Mixing << M::Idle;
+        QTest::addRow("salt into ethanol") << Ethanol << K::Box << Salt << EthanolSalt << S::LiquidWithSolid
+                                           << "Αιθανόλη, Αλάτι" << M::Mixing << M::Idle;
+        QTest::addRow("sugar into ethanol")
+            << Ethanol << K::Box << Sugar << EthanolSugar << S::LiquidWithSolid << "Αιθανόλη, Ζάχαρη"
+            << M::Mixing << M::Idle;
         QTest::addRow("ethanol bottle onto salt")
-            << 4 << K::Bottle << 2 << 9 << 4 << "Αιθανόλη, Χλωριούχο νάτριο" << 7 << 0;
+            << Salt << K::Bottle << Ethanol << EthanolSalt << S::LiquidWithSolid
+            << "Αιθανόλη, Χλωριούχο νάτριο" << M::Mixing << M::Idle;
         QTest::addRow("ethanol bottle onto ethanol with salt")
-            << 9 << K::Bottle << 2 << 9 << 4 << "Αιθανόλη, Χλωριούχο νάτριο" << 7 << 0;
+            << EthanolSalt << K::Bottle << Ethanol << EthanolSalt << S::LiquidWithSolid
+            << "Αιθανόλη, Χλωριούχο νάτριο" << M::Mixing << M::Idle;
         QTest::addRow("ethanol beaker onto salt")
-            << 4 << K::Beaker << 2 << 9 << 4 << "Αιθανόλη, Αλάτι" << 7 << 5;
+            << Salt << K::Beaker << Ethanol << EthanolSalt << S::LiquidWithSolid << "Αιθανόλη, Αλάτι"
+            << M::Mixing << M::LiquidOut;
         QTest::addRow("ethanol cylinder onto salt")
-            << 4 << K::Cylinder << 2 << 9 << 4 << "Αιθανόλη, Αλάτι" << 7 << 5;
+            << Salt << K::Cylinder << Ethanol << EthanolSalt << S::LiquidWithSolid << "Αιθανόλη, Αλάτι"
+            << M::Mixing << M::LiquidOut;
         QTest::addRow("salt water beaker onto empty")
-            << 0 << K::Beaker << 8 << 8 << 4 << "Νερό, Αλάτι" << 7 << 8;
-        QTest::addRow("salt beaker onto water") << 1 << K::Beaker << 4 << 8 << 4 << "Νερό, Αλάτι" << 7 << 4;
+            << Empty << K::Beaker << WaterSalt << WaterSalt << S::LiquidWithSolid << "Νερό, Αλάτι"
+            << M::Mixing << M::MixtureOut;
+        QTest::addRow("salt beaker onto water")
+            << Water << K::Beaker << Salt << WaterSalt << S::LiquidWithSolid << "Νερό, Αλάτι" << M::Mixing
+            << M::SolidOut;
         QTest::addRow("ethanol with salt onto ethanol")
-            << 2 << K::Beaker << 9 << 9 << 4 << "Αιθανόλη, Αλάτι" << 7 << 8;
+            << Ethanol << K::Beaker << EthanolSalt << EthanolSalt << S::LiquidWithSolid << "Αιθανόλη, Αλάτι"
+            << M::Mixing << M::MixtureOut;
         QTest::addRow("ethanol with sugar onto sugar")
-            << 5 << K::Beaker << 14 << 14 << 4 << "Αιθανόλη, Ζάχαρη" << 7 << 5;
-        QTest::addRow("water cylinder onto water") << 1 << K::Cylinder << 1 << 1 << 2 << "Νερό" << 2 << 5;
+            << Sugar << K::Beaker << EthanolSugar << EthanolSugar << S::LiquidWithSolid << "Αιθανόλη, Ζάχαρη"
+            << M::Mixing << M::LiquidOut;
+        QTest::addRow("water cylinder onto water")
+            << Water << K::Cylinder << Water << Water << S::Liquid << "Νερό" << M::LiquidIn << M::LiquidOut;
     }
     void addMaterial() {
-        QFETCH(int, heldCode);
+        QFETCH(TMatterCode, heldCode);
         QFETCH(TSourceKind, kind);
-        QFETCH(int, sourceCode);
+        QFETCH(TMatterCode, sourceCode);
         TBeakerContents beaker;
-        MakeComposition(beaker, TMatterCode(heldCode));
+        MakeComposition(beaker, heldCode);
         std::string reported;
         beaker.OnHintText = [&](const std::string& text) { reported = text; };
 
-        const TDropOutcome outcome = beaker.AddMaterial(kind, TMatterCode(sourceCode));
+        const TDropOutcome outcome = beaker.AddMaterial(kind, sourceCode);
 
         QVERIFY(outcome.Accepted);
-        QTEST(int(beaker.Code()), "code");
-        QTEST(int(beaker.Material().State), "state");
+        QTEST(beaker.Code(), "code");
+        QTEST(beaker.Material().State, "state");
         QCOMPARE(beaker.Material().Color, clWhite);
         QTEST(QString::fromStdString(beaker.Hint()), "hint");
         QCOMPARE(reported, beaker.Hint());
-        QTEST(int(outcome.TransferMode), "mode");
-        QTEST(int(outcome.SourceTransferMode), "sourceMode");
+        QTEST(outcome.TransferMode, "mode");
+        QTEST(outcome.SourceTransferMode, "sourceMode");
     }
 
     // A drop that was cancelled before anything came in leaves a code behind but no contents; the next
@@ -161,78 +201,83 @@ private slots:
         QVERIFY(beaker.CanAccept(BeakerCode::EthanolSalt));
         const TDropOutcome outcome = beaker.AddMaterial(TSourceKind::Beaker, BeakerCode::EthanolSalt);
         QVERIFY(outcome.Accepted);
-        QCOMPARE(int(beaker.Code()), 9);
-        QCOMPARE(int(outcome.SourceTransferMode), 8);
+        QCOMPARE(beaker.Code(), BeakerCode::EthanolSalt);
+        QCOMPARE(outcome.SourceTransferMode, TTransferMode::MixtureOut);
     }
 
     void refusedMixtureChangesNothing() {
         TBeakerContents beaker;
         MakeComposition(beaker, BeakerCode::WaterSalt);
         QVERIFY(!beaker.AddMaterial(TSourceKind::Box, BeakerCode::Sugar).Accepted);
-        QCOMPARE(int(beaker.Code()), 8);
+        QCOMPARE(beaker.Code(), BeakerCode::WaterSalt);
         QCOMPARE(QString::fromStdString(beaker.Hint()), QString("Νερό, Αλάτι"));
     }
 
     void sourceBeakerMode_data() {
-        QTest::addColumn<int>("sourceCode");
-        QTest::addColumn<int>("targetCode");
-        QTest::addColumn<int>("mode");
-        for (int s : {1, 2, 12})
-            for (int t : {0, 1, 2, 4, 12})
-                QTest::addRow("%d onto %d", s, t) << s << t << 5;
-        for (int s : {4, 5})
-            for (int t : {0, 1, 2, s})
-                QTest::addRow("%d onto %d", s, t) << s << t << 4;
-        for (int s : {8, 13})
-            for (int t : {0, 1, s})
-                QTest::addRow("%d onto %d", s, t) << s << t << 8;
-        QTest::addRow("9 onto 0") << 9 << 0 << 8;
-        QTest::addRow("9 onto 2") << 9 << 2 << 8;
-        QTest::addRow("9 onto 4") << 9 << 4 << 5;
-        QTest::addRow("9 onto 9") << 9 << 9 << 5;
-        QTest::addRow("14 onto 0") << 14 << 0 << 8;
-        QTest::addRow("14 onto 2") << 14 << 2 << 8;
-        QTest::addRow("14 onto 5") << 14 << 5 << 5;
-        QTest::addRow("14 onto 14") << 14 << 14 << 5;
+        QTest::addColumn<TMatterCode>("sourceCode");
+        QTest::addColumn<TMatterCode>("targetCode");
+        QTest::addColumn<TTransferMode>("mode");
+        const auto row = [](TMatterCode source, TMatterCode target, TTransferMode mode) {
+            QTest::addRow("%d onto %d", int(source), int(target)) << source << target << mode;
+        };
+        for (TMatterCode s : {Water, Ethanol, WaterEthanol})
+            for (TMatterCode t : {Empty, Water, Ethanol, Salt, WaterEthanol})
+                row(s, t, TTransferMode::LiquidOut);
+        for (TMatterCode s : {Salt, Sugar})
+            for (TMatterCode t : {Empty, Water, Ethanol, s})
+                row(s, t, TTransferMode::SolidOut);
+        for (TMatterCode s : {WaterSalt, WaterSugar})
+            for (TMatterCode t : {Empty, Water, s})
+                row(s, t, TTransferMode::MixtureOut);
+        row(EthanolSalt, Empty, TTransferMode::MixtureOut);
+        row(EthanolSalt, Ethanol, TTransferMode::MixtureOut);
+        row(EthanolSalt, Salt, TTransferMode::LiquidOut);
+        row(EthanolSalt, EthanolSalt, TTransferMode::LiquidOut);
+        row(EthanolSugar, Empty, TTransferMode::MixtureOut);
+        row(EthanolSugar, Ethanol, TTransferMode::MixtureOut);
+        row(EthanolSugar, Sugar, TTransferMode::LiquidOut);
+        row(EthanolSugar, EthanolSugar, TTransferMode::LiquidOut);
     }
     void sourceBeakerMode() {
-        QFETCH(int, sourceCode);
-        QFETCH(int, targetCode);
-        QTEST(int(SourceBeakerMode(TMatterCode(sourceCode), TMatterCode(targetCode))), "mode");
+        QFETCH(TMatterCode, sourceCode);
+        QFETCH(TMatterCode, targetCode);
+        QTEST(SourceBeakerMode(sourceCode, targetCode), "mode");
     }
 
     void pourVariant_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TTransferMode>("mode");
         QTest::addColumn<TSourceKind>("partner");
         QTest::addColumn<int>("partnerLiquid");
         QTest::addColumn<int>("partnerUndissolved");
         QTest::addColumn<TPourVariant>("variant");
         using K = TSourceKind;
+        using M = TTransferMode;
         using V = TPourVariant;
-        QTest::addRow("1, box") << 1 << K::Box << 0 << 0 << V::Box;
-        QTest::addRow("1, beaker") << 1 << K::Beaker << 0 << 5 << V::SolidFromBeaker;
-        QTest::addRow("2, bottle") << 2 << K::Bottle << 0 << 0 << V::Bottle;
-        QTest::addRow("2, beaker") << 2 << K::Beaker << 5 << 0 << V::LiquidFromVessel;
-        QTest::addRow("2, cylinder") << 2 << K::Cylinder << 0 << 0 << V::LiquidFromVessel;
-        QTest::addRow("7, bottle") << 7 << K::Bottle << 0 << 0 << V::Bottle;
-        QTest::addRow("7, box") << 7 << K::Box << 0 << 0 << V::Box;
-        QTest::addRow("7, cylinder") << 7 << K::Cylinder << 0 << 0 << V::LiquidFromVessel;
-        QTest::addRow("7, beaker with liquid") << 7 << K::Beaker << 5 << 5 << V::LiquidFromVessel;
-        QTest::addRow("7, beaker with dry solid") << 7 << K::Beaker << 0 << 5 << V::SolidFromBeaker;
-        QTest::addRow("7, beaker with nothing") << 7 << K::Beaker << 0 << 0 << V::None;
-        for (int m : {0, 4, 5, 8})
-            QTest::addRow("%d, bottle", m) << m << K::Bottle << 0 << 0 << V::None;
+        QTest::addRow("solid in, box") << M::SolidIn << K::Box << 0 << 0 << V::Box;
+        QTest::addRow("solid in, beaker") << M::SolidIn << K::Beaker << 0 << 5 << V::SolidFromBeaker;
+        QTest::addRow("liquid in, bottle") << M::LiquidIn << K::Bottle << 0 << 0 << V::Bottle;
+        QTest::addRow("liquid in, beaker") << M::LiquidIn << K::Beaker << 5 << 0 << V::LiquidFromVessel;
+        QTest::addRow("liquid in, cylinder") << M::LiquidIn << K::Cylinder << 0 << 0 << V::LiquidFromVessel;
+        QTest::addRow("mixing, bottle") << M::Mixing << K::Bottle << 0 << 0 << V::Bottle;
+        QTest::addRow("mixing, box") << M::Mixing << K::Box << 0 << 0 << V::Box;
+        QTest::addRow("mixing, cylinder") << M::Mixing << K::Cylinder << 0 << 0 << V::LiquidFromVessel;
+        QTest::addRow("mixing, beaker with liquid")
+            << M::Mixing << K::Beaker << 5 << 5 << V::LiquidFromVessel;
+        QTest::addRow("mixing, beaker with dry solid")
+            << M::Mixing << K::Beaker << 0 << 5 << V::SolidFromBeaker;
+        QTest::addRow("mixing, beaker with nothing") << M::Mixing << K::Beaker << 0 << 0 << V::None;
+        for (M m : {M::Idle, M::SolidOut, M::LiquidOut, M::MixtureOut})
+            QTest::addRow("%d, bottle", int(m)) << m << K::Bottle << 0 << 0 << V::None;
     }
     void pourVariant() {
-        QFETCH(int, mode);
+        QFETCH(TTransferMode, mode);
         QFETCH(TSourceKind, partner);
         QFETCH(int, partnerLiquid);
         QFETCH(int, partnerUndissolved);
         TBeakerContents source;
         source.SetLiquid(partnerLiquid);
         source.SetUndissolved(partnerUndissolved);
-        QTEST(ChoosePourVariant(TTransferMode(mode), partner, source.Liquid(), source.Undissolved()),
-              "variant");
+        QTEST(ChoosePourVariant(mode, partner, source.Liquid(), source.Undissolved()), "variant");
     }
 };
 

@@ -7,30 +7,28 @@
 
 namespace {
 
-const QList<int> BottleCodes = {1, 2};
-const QList<int> VesselCodes = {1, 2, 4, 5, 8, 9, 12, 13, 14};
+using namespace BeakerCode;
+using Codes = QList<TMatterCode>;
 
-// A cylinder with 50 ml of the given composition (0: a new one).
-void Hold(TCylinderContents& cylinder, int code) {
-    switch (code) {
-    case 0:
-        return;
-    case 1:
-    case 2:
-        cylinder.AddMaterial(TSourceKind::Bottle, TMatterCode(code));
-        break;
-    case 12:
-        cylinder.AddMaterial(TSourceKind::Bottle, BeakerCode::Water);
+const Codes BottleCodes = {Water, Ethanol};
+const Codes VesselCodes = {Water,       Ethanol,      Salt,       Sugar,       WaterSalt,
+                           EthanolSalt, WaterEthanol, WaterSugar, EthanolSugar};
+
+// A cylinder with 50 ml of the given composition (Empty: a new one).
+void Hold(TCylinderContents& cylinder, TMatterCode code) {
+    if (code == Empty) return;
+    if (code == Water || code == Ethanol) {
+        cylinder.AddMaterial(TSourceKind::Bottle, code);
+    } else if (code == WaterEthanol) {
+        cylinder.AddMaterial(TSourceKind::Bottle, Water);
         cylinder.SetTotal(10);
-        cylinder.AddMaterial(TSourceKind::Bottle, BeakerCode::Ethanol);
-        break;
-    default:
-        cylinder.AddMaterial(TSourceKind::Beaker, TMatterCode(code));
-        break;
+        cylinder.AddMaterial(TSourceKind::Bottle, Ethanol);
+    } else {
+        cylinder.AddMaterial(TSourceKind::Beaker, code);
     }
     cylinder.SetTotal(50);
     cylinder.SetLiquid(50);
-    QCOMPARE(int(cylinder.Code()), code);
+    QCOMPARE(cylinder.Code(), code);
 }
 
 QString KindName(TSourceKind kind) {
@@ -48,8 +46,6 @@ QString KindName(TSourceKind kind) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(TSourceKind)
-
 class CylinderDropTest : public QObject {
     Q_OBJECT
 
@@ -59,112 +55,129 @@ private slots:
     // empty cylinder, and ethanol over a solid onto water with ethanol.
     void canAccept_data() {
         QTest::addColumn<TSourceKind>("kind");
-        QTest::addColumn<int>("cylinderCode");
-        QTest::addColumn<QList<int>>("accepted");
+        QTest::addColumn<TMatterCode>("cylinderCode");
+        QTest::addColumn<Codes>("accepted");
         const TSourceKind bottle = TSourceKind::Bottle, beaker = TSourceKind::Beaker,
                           cylinder = TSourceKind::Cylinder;
-        QTest::addRow("bottle onto empty") << bottle << 0 << QList<int>{1, 2};
-        QTest::addRow("bottle onto water") << bottle << 1 << QList<int>{1, 2};
-        QTest::addRow("bottle onto ethanol") << bottle << 2 << QList<int>{1, 2};
-        QTest::addRow("bottle onto water and ethanol") << bottle << 12 << QList<int>{1, 2};
-        QTest::addRow("bottle onto salt water") << bottle << 8 << QList<int>{1};
-        QTest::addRow("bottle onto sugar water") << bottle << 13 << QList<int>{1};
-        QTest::addRow("beaker onto empty (not 4, 5)") << beaker << 0 << QList<int>{1, 2, 8, 9, 12, 13, 14};
-        QTest::addRow("beaker onto water") << beaker << 1 << QList<int>{1, 2, 8, 12, 13};
-        QTest::addRow("beaker onto ethanol") << beaker << 2 << QList<int>{1, 2, 9, 12, 14};
-        QTest::addRow("beaker onto water and ethanol (not 9, 14)") << beaker << 12 << QList<int>{1, 2, 12};
-        QTest::addRow("beaker onto salt water") << beaker << 8 << QList<int>{1, 8};
-        QTest::addRow("beaker onto sugar water") << beaker << 13 << QList<int>{1, 13};
-        QTest::addRow("cylinder onto empty") << cylinder << 0 << QList<int>{1, 2, 8, 12, 13};
-        QTest::addRow("cylinder onto water") << cylinder << 1 << QList<int>{1, 2, 8, 12, 13};
-        QTest::addRow("cylinder onto ethanol") << cylinder << 2 << QList<int>{1, 2, 12};
-        QTest::addRow("cylinder onto water and ethanol") << cylinder << 12 << QList<int>{1, 2, 12};
-        QTest::addRow("cylinder onto salt water") << cylinder << 8 << QList<int>{1, 8};
-        QTest::addRow("cylinder onto sugar water") << cylinder << 13 << QList<int>{1, 13};
+        QTest::addRow("bottle onto empty") << bottle << Empty << Codes{Water, Ethanol};
+        QTest::addRow("bottle onto water") << bottle << Water << Codes{Water, Ethanol};
+        QTest::addRow("bottle onto ethanol") << bottle << Ethanol << Codes{Water, Ethanol};
+        QTest::addRow("bottle onto water and ethanol") << bottle << WaterEthanol << Codes{Water, Ethanol};
+        QTest::addRow("bottle onto salt water") << bottle << WaterSalt << Codes{Water};
+        QTest::addRow("bottle onto sugar water") << bottle << WaterSugar << Codes{Water};
+        QTest::addRow("beaker onto empty (not salt, sugar)")
+            << beaker << Empty
+            << Codes{Water, Ethanol, WaterSalt, EthanolSalt, WaterEthanol, WaterSugar, EthanolSugar};
+        QTest::addRow("beaker onto water")
+            << beaker << Water << Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar};
+        QTest::addRow("beaker onto ethanol")
+            << beaker << Ethanol << Codes{Water, Ethanol, EthanolSalt, WaterEthanol, EthanolSugar};
+        QTest::addRow("beaker onto water and ethanol (not ethanol over a solid)")
+            << beaker << WaterEthanol << Codes{Water, Ethanol, WaterEthanol};
+        QTest::addRow("beaker onto salt water") << beaker << WaterSalt << Codes{Water, WaterSalt};
+        QTest::addRow("beaker onto sugar water") << beaker << WaterSugar << Codes{Water, WaterSugar};
+        QTest::addRow("cylinder onto empty")
+            << cylinder << Empty << Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar};
+        QTest::addRow("cylinder onto water")
+            << cylinder << Water << Codes{Water, Ethanol, WaterSalt, WaterEthanol, WaterSugar};
+        QTest::addRow("cylinder onto ethanol") << cylinder << Ethanol << Codes{Water, Ethanol, WaterEthanol};
+        QTest::addRow("cylinder onto water and ethanol")
+            << cylinder << WaterEthanol << Codes{Water, Ethanol, WaterEthanol};
+        QTest::addRow("cylinder onto salt water") << cylinder << WaterSalt << Codes{Water, WaterSalt};
+        QTest::addRow("cylinder onto sugar water") << cylinder << WaterSugar << Codes{Water, WaterSugar};
     }
     void canAccept() {
         QFETCH(TSourceKind, kind);
-        QFETCH(int, cylinderCode);
-        QFETCH(QList<int>, accepted);
-        TCylinderContents contents;
+        QFETCH(TMatterCode, cylinderCode);
+        QFETCH(Codes, accepted);
+        TCylinderContents contents{Cylinder::Sizes};
         Hold(contents, cylinderCode);
-        for (int code : kind == TSourceKind::Bottle ? BottleCodes : VesselCodes)
-            QVERIFY2(
-                contents.CanAccept(kind, TMatterCode(code)) == accepted.contains(code),
-                qPrintable(
-                    QString("%1 with code %2 onto code %3").arg(KindName(kind)).arg(code).arg(cylinderCode)));
+        for (TMatterCode code : kind == TSourceKind::Bottle ? BottleCodes : VesselCodes)
+            QVERIFY2(contents.CanAccept(kind, code) == accepted.contains(code),
+                     qPrintable(QString("%1 with code %2 onto code %3")
+                                    .arg(KindName(kind))
+                                    .arg(int(code))
+                                    .arg(int(cylinderCode))));
     }
 
-    // One row per line of the drop tables, "0 or 1" and the like written out.
+    // One row per line of the drop tables, "empty or water" and the like written out.
     void addMaterial_data() {
         QTest::addColumn<TSourceKind>("kind");
-        QTest::addColumn<int>("sourceCode");
-        QTest::addColumn<int>("before");
-        QTest::addColumn<int>("after");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("sourceMode");
+        QTest::addColumn<TMatterCode>("sourceCode");
+        QTest::addColumn<TMatterCode>("before");
+        QTest::addColumn<TMatterCode>("after");
+        QTest::addColumn<TMatterState>("state");
+        QTest::addColumn<TTransferMode>("mode");
+        QTest::addColumn<TTransferMode>("sourceMode");
         QTest::addColumn<QString>("hint");
-        const auto rows = [](TSourceKind kind, std::initializer_list<int> sources,
-                             std::initializer_list<int> befores, int after, int state, int mode,
-                             int sourceMode, const char* hint) {
-            for (int source : sources)
-                for (int before : befores)
-                    QTest::addRow("%s %d onto %d", qPrintable(KindName(kind)), source, before)
+        const auto rows = [](TSourceKind kind, std::initializer_list<TMatterCode> sources,
+                             std::initializer_list<TMatterCode> befores, TMatterCode after,
+                             TMatterState state, TTransferMode mode, TTransferMode sourceMode,
+                             const char* hint) {
+            for (TMatterCode source : sources)
+                for (TMatterCode before : befores)
+                    QTest::addRow("%s %d onto %d", qPrintable(KindName(kind)), int(source), int(before))
                         << kind << source << before << after << state << mode << sourceMode << QString(hint);
         };
         const TSourceKind bottle = TSourceKind::Bottle, beaker = TSourceKind::Beaker,
                           cylinder = TSourceKind::Cylinder;
-        rows(bottle, {1}, {0, 1}, 1, 2, 2, 0, "Νερό");
-        rows(bottle, {1}, {2, 12}, 12, 2, 2, 0, "Νερό, Αιθανόλη");
-        rows(bottle, {1}, {8}, 8, 2, 7, 0, "Νερό, Αλάτι");
-        rows(bottle, {1}, {13}, 13, 2, 7, 0, "Νερό, Ζάχαρη");
-        rows(bottle, {2}, {0, 2}, 2, 2, 2, 0, "Αιθανόλη");
-        rows(bottle, {2}, {1, 12}, 12, 2, 2, 0, "Νερό, Αιθανόλη");
+        const TMatterState liquid = TMatterState::Liquid, solution = TMatterState::LiquidWithSolid;
+        const TTransferMode in = TTransferMode::LiquidIn, mixing = TTransferMode::Mixing,
+                            idle = TTransferMode::Idle, out = TTransferMode::LiquidOut,
+                            mixtureOut = TTransferMode::MixtureOut;
+        rows(bottle, {Water}, {Empty, Water}, Water, liquid, in, idle, "Νερό");
+        rows(bottle, {Water}, {Ethanol, WaterEthanol}, WaterEthanol, liquid, in, idle, "Νερό, Αιθανόλη");
+        rows(bottle, {Water}, {WaterSalt}, WaterSalt, liquid, mixing, idle, "Νερό, Αλάτι");
+        rows(bottle, {Water}, {WaterSugar}, WaterSugar, liquid, mixing, idle, "Νερό, Ζάχαρη");
+        rows(bottle, {Ethanol}, {Empty, Ethanol}, Ethanol, liquid, in, idle, "Αιθανόλη");
+        rows(bottle, {Ethanol}, {Water, WaterEthanol}, WaterEthanol, liquid, in, idle, "Νερό, Αιθανόλη");
 
-        rows(beaker, {1}, {0, 1}, 1, 2, 2, 5, "Νερό");
-        rows(beaker, {1}, {8}, 8, 4, 7, 5, "Νερό, Αλάτι");
-        rows(beaker, {1}, {13}, 13, 4, 7, 5, "Νερό, Ζάχαρη");
-        rows(beaker, {1}, {2, 12}, 12, 2, 2, 5, "Νερό, Αιθανόλη");
-        rows(beaker, {2}, {0, 2}, 2, 2, 2, 5, "Αιθανόλη");
-        rows(beaker, {2}, {1, 12}, 12, 2, 2, 5, "Νερό, Αιθανόλη");
-        rows(beaker, {12}, {0, 1, 2, 12}, 12, 2, 2, 5, "Νερό, Αιθανόλη");
-        rows(beaker, {8}, {0, 1, 8}, 8, 4, 7, 8, "Νερό, Αλάτι");
-        rows(beaker, {13}, {0, 1, 13}, 13, 4, 7, 8, "Νερό, Ζάχαρη");
-        rows(beaker, {9, 14}, {0, 2}, 2, 2, 2, 8, "Αιθανόλη");
+        rows(beaker, {Water}, {Empty, Water}, Water, liquid, in, out, "Νερό");
+        rows(beaker, {Water}, {WaterSalt}, WaterSalt, solution, mixing, out, "Νερό, Αλάτι");
+        rows(beaker, {Water}, {WaterSugar}, WaterSugar, solution, mixing, out, "Νερό, Ζάχαρη");
+        rows(beaker, {Water}, {Ethanol, WaterEthanol}, WaterEthanol, liquid, in, out, "Νερό, Αιθανόλη");
+        rows(beaker, {Ethanol}, {Empty, Ethanol}, Ethanol, liquid, in, out, "Αιθανόλη");
+        rows(beaker, {Ethanol}, {Water, WaterEthanol}, WaterEthanol, liquid, in, out, "Νερό, Αιθανόλη");
+        rows(beaker, {WaterEthanol}, {Empty, Water, Ethanol, WaterEthanol}, WaterEthanol, liquid, in, out,
+             "Νερό, Αιθανόλη");
+        rows(beaker, {WaterSalt}, {Empty, Water, WaterSalt}, WaterSalt, solution, mixing, mixtureOut,
+             "Νερό, Αλάτι");
+        rows(beaker, {WaterSugar}, {Empty, Water, WaterSugar}, WaterSugar, solution, mixing, mixtureOut,
+             "Νερό, Ζάχαρη");
+        rows(beaker, {EthanolSalt, EthanolSugar}, {Empty, Ethanol}, Ethanol, liquid, in, mixtureOut,
+             "Αιθανόλη");
 
-        rows(cylinder, {1}, {0, 1}, 1, 2, 2, 5, "Νερό");
-        rows(cylinder, {1}, {8}, 8, 4, 7, 5, "Νερό, Αλάτι");
-        rows(cylinder, {1}, {13}, 13, 4, 7, 5, "Νερό, Ζάχαρη");
-        rows(cylinder, {1}, {2, 12}, 12, 2, 2, 5, "Νερό, Αιθανόλη");
-        rows(cylinder, {2}, {0, 2}, 2, 2, 2, 5, "Αιθανόλη");
-        rows(cylinder, {2}, {1, 12}, 12, 2, 2, 5, "Νερό, Αιθανόλη");
-        rows(cylinder, {12}, {0, 1, 2, 12}, 12, 2, 2, 5, "Νερό, Αιθανόλη");
-        rows(cylinder, {8}, {0, 1, 8}, 8, 4, 7, 5, "Νερό, Αλάτι");
-        rows(cylinder, {13}, {0, 1, 13}, 13, 4, 7, 5, "Νερό, Ζάχαρη");
+        rows(cylinder, {Water}, {Empty, Water}, Water, liquid, in, out, "Νερό");
+        rows(cylinder, {Water}, {WaterSalt}, WaterSalt, solution, mixing, out, "Νερό, Αλάτι");
+        rows(cylinder, {Water}, {WaterSugar}, WaterSugar, solution, mixing, out, "Νερό, Ζάχαρη");
+        rows(cylinder, {Water}, {Ethanol, WaterEthanol}, WaterEthanol, liquid, in, out, "Νερό, Αιθανόλη");
+        rows(cylinder, {Ethanol}, {Empty, Ethanol}, Ethanol, liquid, in, out, "Αιθανόλη");
+        rows(cylinder, {Ethanol}, {Water, WaterEthanol}, WaterEthanol, liquid, in, out, "Νερό, Αιθανόλη");
+        rows(cylinder, {WaterEthanol}, {Empty, Water, Ethanol, WaterEthanol}, WaterEthanol, liquid, in, out,
+             "Νερό, Αιθανόλη");
+        rows(cylinder, {WaterSalt}, {Empty, Water, WaterSalt}, WaterSalt, solution, mixing, out,
+             "Νερό, Αλάτι");
+        rows(cylinder, {WaterSugar}, {Empty, Water, WaterSugar}, WaterSugar, solution, mixing, out,
+             "Νερό, Ζάχαρη");
     }
     void addMaterial() {
         QFETCH(TSourceKind, kind);
-        QFETCH(int, sourceCode);
-        QFETCH(int, before);
-        QFETCH(int, after);
-        QFETCH(int, state);
-        QFETCH(int, mode);
-        QFETCH(int, sourceMode);
+        QFETCH(TMatterCode, sourceCode);
+        QFETCH(TMatterCode, before);
         QFETCH(QString, hint);
-        TCylinderContents contents;
+        TCylinderContents contents{Cylinder::Sizes};
         Hold(contents, before);
         std::string shownHint;
         contents.OnHintText = [&](const std::string& text) { shownHint = text; };
 
-        QVERIFY(contents.CanAccept(kind, TMatterCode(sourceCode)));
-        const TDropOutcome outcome = contents.AddMaterial(kind, TMatterCode(sourceCode));
+        QVERIFY(contents.CanAccept(kind, sourceCode));
+        const TDropOutcome outcome = contents.AddMaterial(kind, sourceCode);
         QVERIFY(outcome.Accepted);
-        QCOMPARE(int(contents.Code()), after);
-        QCOMPARE(int(contents.Material().State), state);
+        QTEST(contents.Code(), "after");
+        QTEST(contents.Material().State, "state");
         QCOMPARE(contents.Material().Color, clWhite);
-        QCOMPARE(int(outcome.TransferMode), mode);
-        QCOMPARE(int(outcome.SourceTransferMode), sourceMode);
+        QTEST(outcome.TransferMode, "mode");
+        QTEST(outcome.SourceTransferMode, "sourceMode");
         QCOMPARE(QString::fromStdString(contents.Hint()), hint);
         QCOMPARE(QString::fromStdString(shownHint), hint);
     }
@@ -172,19 +185,19 @@ private slots:
     // A drop whose timer was refused leaves a code on a cylinder that holds nothing; the next drop still
     // finds it empty.
     void aCylinderWithNothingInItTakesDropsAsEmpty() {
-        TCylinderContents contents;
+        TCylinderContents contents{Cylinder::Sizes};
         contents.AddMaterial(TSourceKind::Bottle, BeakerCode::Water); // the timer was refused: nothing came
         QVERIFY(contents.CanAccept(TSourceKind::Beaker, BeakerCode::EthanolSalt));
         contents.AddMaterial(TSourceKind::Beaker, BeakerCode::EthanolSalt);
-        QCOMPARE(int(contents.Code()), 2);
+        QCOMPARE(contents.Code(), BeakerCode::Ethanol);
     }
 
     void aRefusedDropChangesNothing() {
-        TCylinderContents contents;
-        Hold(contents, 12);
+        TCylinderContents contents{Cylinder::Sizes};
+        Hold(contents, BeakerCode::WaterEthanol);
         const TDropOutcome outcome = contents.AddMaterial(TSourceKind::Beaker, BeakerCode::EthanolSugar);
         QVERIFY(!outcome.Accepted);
-        QCOMPARE(int(contents.Code()), 12);
+        QCOMPARE(contents.Code(), BeakerCode::WaterEthanol);
         QCOMPARE(QString::fromStdString(contents.Hint()), QString("Νερό, Αιθανόλη"));
     }
 };

@@ -1,5 +1,6 @@
-// Ready-made beakers and cylinders for the 100 ml cylinder's model tests, its invariant check, and a
-// driver that runs a transfer into a cylinder through the model's own tick, as the cylinder item does.
+// Ready-made beakers and cylinders for the cylinder's model tests, a cylinder of other sizes, its invariant
+// check, and a driver that runs a transfer into a cylinder through the model's own tick, as the cylinder
+// item does.
 #pragma once
 
 #include "ModelFixtures.h"
@@ -14,6 +15,15 @@
 #include <QtTest>
 
 #include <cmath>
+
+// A cylinder of other sizes than the 100 ml one, as a 50 ml cylinder of lighter glass would be, so that the
+// tests see every size taken from the sizes given and none from the 100 ml cylinder's.
+constexpr TCylinderSizes Cylinder50ml{50.0L, 75.0L, 0.5L, 0.5L};
+
+// The 50 ml cylinder's sizes for "50 ml", the 100 ml one's otherwise.
+inline TCylinderSizes SizesOf(const QString& cylinder) {
+    return cylinder == QLatin1String("50 ml") ? Cylinder50ml : Cylinder::Sizes;
+}
 
 // A beaker of water with salt dissolved in it (and, beyond saturation, lying undissolved), set up directly.
 inline void FillWithSaltWater(TBeakerContents& beaker, long double water, long double salt,
@@ -47,14 +57,14 @@ inline void FillWithEthanolOverSalt(TBeakerContents& beaker, long double ethanol
 // its mass and liquid after every step, whatever the composition.
 inline QString CylinderBreach(const TCylinderContents& c) {
     constexpr long double tiny = 1e-12L;
-    const auto num = [](long double v) { return QString::number(static_cast<double>(v), 'g', 17); };
-    if (c.Total() < 0 || c.Total() > 100) return "Total out of range: " + num(c.Total());
-    if (c.Total() != c.Liquid()) return "Total " + num(c.Total()) + " is not Liquid " + num(c.Liquid());
+    const TCylinderSizes& sizes = c.Sizes();
+    if (c.Total() < 0 || c.Total() > sizes.Capacity) return "Total out of range: " + Num(c.Total());
+    if (c.Total() != c.Liquid()) return "Total " + Num(c.Total()) + " is not Liquid " + Num(c.Liquid());
     if (c.Ethanol() < 0 || c.Ethanol() > c.Liquid() + tiny)
-        return "Ethanol " + num(c.Ethanol()) + " against Liquid " + num(c.Liquid());
-    if (c.Liquid() > 0 && std::fabs(c.Density() - (c.Mass() - 100) / c.Liquid()) > tiny)
-        return "Density " + num(c.Density()) + " against (Mass - 100) / Liquid " +
-               num((c.Mass() - 100) / c.Liquid());
+        return "Ethanol " + Num(c.Ethanol()) + " against Liquid " + Num(c.Liquid());
+    if (c.Liquid() > 0 && std::fabs(c.Density() - (c.Mass() - sizes.EmptyMass) / c.Liquid()) > tiny)
+        return "Density " + Num(c.Density()) + " against (Mass - empty mass) / Liquid " +
+               Num((c.Mass() - sizes.EmptyMass) / c.Liquid());
     return {};
 }
 

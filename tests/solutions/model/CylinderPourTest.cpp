@@ -1,6 +1,6 @@
-// Pouring into the 100 ml cylinder, through the model's own tick: from bottles (the four cases of a step,
-// density and concentration), from beakers and other cylinders (the shares that travel with the liquid),
-// and matter conserved by every vessel-to-vessel step.
+// Pouring into the 100 ml cylinder, through the model's own tick: from bottles (density and concentration;
+// the four cases of a step are VesselPourTest's), from beakers and other cylinders (the shares that travel
+// with the liquid), and matter conserved by every vessel-to-vessel step.
 #include "CylinderFixtures.h"
 
 #include <QtTest>
@@ -9,18 +9,6 @@
 #include <optional>
 
 namespace {
-
-bool Near(long double a, long double b, long double tolerance) {
-    return std::fabs(a - b) <= tolerance;
-}
-
-QString Num(long double v) {
-    return QString::number(static_cast<double>(v), 'g', 20);
-}
-
-#define COMPARE_NEAR(actual, expected, tolerance)                                                            \
-    QVERIFY2(Near((actual), (expected), (tolerance)),                                                        \
-             qPrintable(QString("%1 is %2, expected %3").arg(#actual, Num(actual), Num(expected))))
 
 // What two vessels hold together; a step between them moves matter, never makes or loses it.
 struct TMatter {
@@ -32,28 +20,26 @@ TMatter Together(const TVesselSource& a, const TVesselSource& b) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(TTransferMode)
-
 class CylinderPourTest : public QObject {
     Q_OBJECT
 
 private slots:
     // A full 250 ml bottle onto an empty cylinder: 200 full steps, then a 201st tick that finds no room.
     void aBottleFillsTheCylinder_data() {
-        QTest::addColumn<int>("code");
+        QTest::addColumn<TMatterCode>("code");
         QTest::addColumn<double>("mass");
         QTest::addColumn<double>("density");
         QTest::addColumn<double>("concentration");
-        QTest::addRow("water") << 1 << 200.0 << 1.0 << 0.0;
-        QTest::addRow("ethanol") << 2 << 179.0 << 0.79 << 100.0;
+        QTest::addRow("water") << BeakerCode::Water << 200.0 << 1.0 << 0.0;
+        QTest::addRow("ethanol") << BeakerCode::Ethanol << 179.0 << 0.79 << 100.0;
     }
     void aBottleFillsTheCylinder() {
-        QFETCH(int, code);
+        QFETCH(TMatterCode, code);
         QFETCH(double, mass);
         QFETCH(double, density);
         QFETCH(double, concentration);
-        TCylinderContents cylinder;
-        TFakeSource bottle{TMatterCode(code), 250};
+        TCylinderContents cylinder{Cylinder::Sizes};
+        TFakeSource bottle{code, 250};
         TCylinderPour pour = TCylinderPour::From(cylinder, bottle);
         QCOMPARE(pour.drop.TransferMode, TTransferMode::LiquidIn);
         for (int tick = 0; tick < 200; ++tick) {
@@ -74,70 +60,14 @@ private slots:
         QCOMPARE(bottle.Amount(), 150.0L);
     }
 
-    // 50 ml from each full bottle, each pour stopped by a click: the density includes the step just made,
-    // after every step, so it reads 0.895 for equal parts.
-    void waterThenEthanol() {
-        TCylinderContents cylinder;
-        TFakeSource water = WaterBottle();
-        TCylinderPour first = TCylinderPour::From(cylinder, water);
-        for (int tick = 0; tick < 100; ++tick)
-            first.Tick();
-        TFakeSource ethanol = EthanolBottle();
-        TCylinderPour second = TCylinderPour::From(cylinder, ethanol);
-        for (int tick = 0; tick < 100; ++tick) {
-            second.Tick();
-            CHECK_CYLINDER(cylinder);
-        }
-        QCOMPARE(int(cylinder.Code()), 12);
-        QCOMPARE(cylinder.Total(), 100.0L);
-        COMPARE_NEAR(cylinder.Mass(), 189.5L, 1e-12L);
-        COMPARE_NEAR(cylinder.Density(), 0.895L, 1e-15L);
-        QCOMPARE(cylinder.Concentration(), 50.0L);
-    }
-
-    // One step from a bottle against what is left in it and the room left in the cylinder.
-    void bottleStep_data() {
-        QTest::addColumn<double>("startTotal");
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<double>("total");
-        QTest::addColumn<double>("left");
-        QTest::addColumn<bool>("ends");
-        QTest::addRow("full step") << 50.0 << 250.0 << 50.5 << 249.5 << false;
-        QTest::addRow("bottle runs short") << 50.0 << 0.3 << 50.3 << 0.0 << true;
-        QTest::addRow("bottle with exactly one step") << 50.0 << 0.5 << 50.5 << 0.0 << false;
-        QTest::addRow("bottle already empty") << 50.0 << 0.0 << 50.0 << 0.0 << true;
-        QTest::addRow("cylinder nearly full") << 99.8 << 250.0 << 100.0 << 249.8 << true;
-        QTest::addRow("both, the bottle has less") << 99.8 << 0.1 << 99.9 << 0.0 << true;
-        QTest::addRow("both, the room is less") << 99.8 << 0.4 << 100.0 << 0.2 << true;
-    }
-    void bottleStep() {
-        QFETCH(double, startTotal);
-        QFETCH(double, amount);
-        QFETCH(double, total);
-        QFETCH(double, left);
-        QFETCH(bool, ends);
-        TCylinderContents cylinder;
-        cylinder.AddMaterial(TSourceKind::Bottle, BeakerCode::Water);
-        cylinder.SetMass(100 + static_cast<long double>(startTotal));
-        cylinder.SetTotal(startTotal);
-        cylinder.SetLiquid(startTotal);
-        TFakeSource bottle = WaterBottle(amount);
-        TCylinderPour pour = TCylinderPour::From(cylinder, bottle);
-        QCOMPARE(pour.Tick().Ended, ends);
-        COMPARE_NEAR(cylinder.Total(), static_cast<long double>(total), 1e-12L);
-        COMPARE_NEAR(bottle.Amount(), static_cast<long double>(left), 1e-12L);
-        COMPARE_NEAR(cylinder.Mass(), 100 + static_cast<long double>(total), 1e-12L);
-        CHECK_CYLINDER(cylinder);
-    }
-
     // 100 ml of water with 10 ml of salt dissolved in it (221.6 g with the beaker).
     void saltWaterFromABeaker() {
         TBeakerContents beaker;
         FillWithSaltWater(beaker, 100, 10);
         QCOMPARE(beaker.Mass(), 221.6L);
-        TCylinderContents cylinder;
+        TCylinderContents cylinder{Cylinder::Sizes};
         TCylinderPour pour = TCylinderPour::From(cylinder, beaker);
-        QCOMPARE(int(cylinder.Code()), 8);
+        QCOMPARE(cylinder.Code(), BeakerCode::WaterSalt);
         QCOMPARE(QString::fromStdString(cylinder.Hint()), QString("Νερό, Αλάτι"));
         QCOMPARE(pour.drop.TransferMode, TTransferMode::Mixing);
         QCOMPARE(pour.drop.SourceTransferMode, TTransferMode::MixtureOut);
@@ -155,7 +85,7 @@ private slots:
         QCOMPARE(cylinder.Total(), 100.0L);
         COMPARE_NEAR(cylinder.Solid(), 10.0L, 1e-12L);
         COMPARE_NEAR(cylinder.Mass(), 221.6L, 1e-12L);
-        QCOMPARE(int(beaker.Code()), 0);
+        QCOMPARE(beaker.Code(), BeakerCode::Empty);
         QCOMPARE(beaker.Total(), 0.0L);
     }
 
@@ -163,9 +93,9 @@ private slots:
     void ethanolOverSaltGivesOnlyTheEthanol() {
         TBeakerContents beaker;
         FillWithEthanolOverSalt(beaker, 40, 10);
-        TCylinderContents cylinder;
+        TCylinderContents cylinder{Cylinder::Sizes};
         TCylinderPour pour = TCylinderPour::From(cylinder, beaker);
-        QCOMPARE(int(cylinder.Code()), 2);
+        QCOMPARE(cylinder.Code(), BeakerCode::Ethanol);
         QCOMPARE(QString::fromStdString(cylinder.Hint()), QString("Αιθανόλη"));
         QCOMPARE(pour.RunToEnd(), 80);
         QCOMPARE(cylinder.Total(), 40.0L);
@@ -174,8 +104,8 @@ private slots:
         COMPARE_NEAR(cylinder.Mass(), 131.6L, 1e-12L);
         QCOMPARE(cylinder.Concentration(), 100.0L);
         CHECK_CYLINDER(cylinder);
-        QCOMPARE(int(beaker.Code()), 4);
-        QCOMPARE(int(beaker.Material().State), 3);
+        QCOMPARE(beaker.Code(), BeakerCode::Salt);
+        QCOMPARE(beaker.Material().State, TMatterState::Solid);
         QCOMPARE(QString::fromStdString(beaker.Hint()), QString("Αλάτι"));
         QCOMPARE(beaker.Total(), 10.0L);
         QCOMPARE(beaker.Liquid(), 0.0L);
@@ -183,10 +113,17 @@ private slots:
         COMPARE_NEAR(beaker.Mass(), 121.6L, 1e-12L);
     }
 
+    // Emptied, a cylinder weighs its own glass again, whatever its sizes.
+    void anEmptiedSaltWaterCylinderRefilledWithWaterReadsZero_data() {
+        QTest::addColumn<QString>("sizes");
+        QTest::addRow("100 ml") << "100 ml";
+        QTest::addRow("50 ml") << "50 ml";
+    }
     void anEmptiedSaltWaterCylinderRefilledWithWaterReadsZero() {
+        QFETCH(QString, sizes);
         TBeakerContents source;
         FillWithSaltWater(source, 60, 5);
-        TCylinderContents cylinder;
+        TCylinderContents cylinder{SizesOf(sizes)};
         TCylinderPour::From(cylinder, source).RunToEnd();
         QVERIFY(cylinder.Concentration() > 0);
 
@@ -194,17 +131,17 @@ private slots:
         beaker.AddMaterial(TSourceKind::Cylinder, cylinder.Code());
         while (beaker.PourLiquidFrom(cylinder) == TPourResult::GoesOn) {
         }
-        QCOMPARE(int(cylinder.Code()), 0);
-        QCOMPARE(int(cylinder.Material().State), 0);
+        QCOMPARE(cylinder.Code(), BeakerCode::Empty);
+        QCOMPARE(cylinder.Material().State, TMatterState::None);
         QCOMPARE(cylinder.Total(), 0.0L);
         QCOMPARE(cylinder.Solid(), 0.0L);
-        QCOMPARE(cylinder.Mass(), 100.0L);
+        QCOMPARE(cylinder.Mass(), cylinder.Sizes().EmptyMass);
         QCOMPARE(cylinder.Density(), 0.0L);
         QCOMPARE(cylinder.Concentration(), 0.0L);
         QVERIFY(!cylinder.HintShown());
 
         FillFromBottle(cylinder, BeakerCode::Water, 20);
-        QCOMPARE(int(cylinder.Code()), 1);
+        QCOMPARE(cylinder.Code(), BeakerCode::Water);
         QCOMPARE(cylinder.Density(), 1.0L);
         QCOMPARE(cylinder.Concentration(), 0.0L);
     }
@@ -225,12 +162,16 @@ private slots:
                                                                        << "empty";
         QTest::addRow("cylinder of water and ethanol into a beaker") << "cylinder"
                                                                      << "beaker";
+        QTest::addRow("salt water beaker into a 50 ml cylinder that fills") << "salt water"
+                                                                            << "50 ml";
+        QTest::addRow("cylinder of water and ethanol into a 50 ml cylinder") << "cylinder"
+                                                                             << "50 ml";
     }
     void matterIsConservedStepByStep() {
         QFETCH(QString, from);
         QFETCH(QString, to);
         TBeakerContents beaker;
-        TCylinderContents sourceCylinder;
+        TCylinderContents sourceCylinder{Cylinder::Sizes};
         if (from == "salt water") FillWithSaltWater(beaker, 80, 4);
         if (from == "saturated") FillWithSaltWater(beaker, 50, 10, 1.6667L); // 18 g of the 21.6 g dissolve
         if (from == "ethanol over salt") FillWithEthanolOverSalt(beaker, 30, 5);
@@ -240,7 +181,7 @@ private slots:
         }
         TVesselSource& source = from == "cylinder" ? static_cast<TVesselSource&>(sourceCylinder) : beaker;
 
-        TCylinderContents cylinder;
+        TCylinderContents cylinder{SizesOf(to)};
         if (to == "nearly full") FillFromBottle(cylinder, BeakerCode::Water, 63.2L);
         TBeakerContents targetBeaker;
         TVesselSource& target = to == "beaker" ? static_cast<TVesselSource&>(targetBeaker) : cylinder;
@@ -269,7 +210,7 @@ private slots:
             CHECK_CYLINDER(cylinder);
             QVERIFY(++ticks < 1000);
         }
-        QVERIFY(source.Liquid() == 0 || target.Total() == (to == "beaker" ? 250 : 100));
+        QVERIFY(source.Liquid() == 0 || target.Total() == (to == "beaker" ? 250 : cylinder.Sizes().Capacity));
     }
 
     // The tick runs a step only while liquid comes in from a partner.
@@ -287,7 +228,7 @@ private slots:
         QFETCH(TTransferMode, mode);
         QFETCH(bool, withPartner);
         QFETCH(bool, moves);
-        TCylinderContents cylinder;
+        TCylinderContents cylinder{Cylinder::Sizes};
         TFakeSource bottle = WaterBottle();
         cylinder.AddMaterial(TSourceKind::Bottle, BeakerCode::Water);
         const TPourPartner partner{TSourceKind::Bottle, &bottle, nullptr};

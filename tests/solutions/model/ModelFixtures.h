@@ -1,5 +1,5 @@
-// Stand-ins for the beaker's partners, ready-made contents, the invariant check and a driver that runs
-// the beaker's own tick.
+// The beaker's partners as the tests make them (bottles, boxes, a stand-in cylinder), ready-made contents,
+// the invariant check and a driver that runs the beaker's own tick.
 #pragma once
 
 #include "core/AmountSource.h"
@@ -8,25 +8,16 @@
 #include "solutions/model/BeakerContents.h"
 #include "solutions/model/BeakerTransfer.h"
 #include "solutions/model/Composition.h"
+#include "tests/support/FakeSource.h"
+#include "tests/support/Near.h"
+#include "tests/support/TypedData.h"
 
 #include <QString>
 #include <QtTest>
 
 #include <cmath>
 
-// A bottle or a box.
-class TFakeSource : public TAmountSource {
-public:
-    TFakeSource(TMatterCode code, long double amount) : FCode(code), FAmount(amount) {}
-    long double Amount() const override { return FAmount; }
-    void SetAmount(long double value) override { FAmount = value; }
-    TMatterCode Code() const override { return FCode; }
-
-private:
-    TMatterCode FCode;
-    long double FAmount;
-};
-
+// Bottles and boxes as the lab's menu makes them, full unless told otherwise.
 inline TFakeSource WaterBottle(long double amount = 250) {
     return {BeakerCode::Water, amount};
 }
@@ -97,15 +88,14 @@ inline void FillWithDrySalt(TBeakerContents& beaker, long double volume) {
 // Empty when the contents are consistent, otherwise what is wrong.
 inline QString InvariantBreach(const TBeakerContents& c) {
     constexpr long double tiny = 1e-12L;
-    const auto num = [](long double v) { return QString::number(static_cast<double>(v), 'g', 17); };
-    if (c.Total() < 0 || c.Total() > Beaker::Capacity) return "Total out of range: " + num(c.Total());
+    if (c.Total() < 0 || c.Total() > Beaker::Capacity) return "Total out of range: " + Num(c.Total());
     if (std::fabs(c.Total() - c.Liquid() - c.Undissolved()) > tiny)
-        return "Total " + num(c.Total()) + " is not Liquid " + num(c.Liquid()) + " + Undissolved " +
-               num(c.Undissolved());
+        return "Total " + Num(c.Total()) + " is not Liquid " + Num(c.Liquid()) + " + Undissolved " +
+               Num(c.Undissolved());
     if (c.Ethanol() < 0 || c.Ethanol() > c.Liquid() + tiny)
-        return "Ethanol " + num(c.Ethanol()) + " against Liquid " + num(c.Liquid());
+        return "Ethanol " + Num(c.Ethanol()) + " against Liquid " + Num(c.Liquid());
     if (c.Undissolved() < 0 || c.Undissolved() > c.Solid() + tiny)
-        return "Undissolved " + num(c.Undissolved()) + " against Solid " + num(c.Solid());
+        return "Undissolved " + Num(c.Undissolved()) + " against Solid " + Num(c.Solid());
     return {};
 }
 

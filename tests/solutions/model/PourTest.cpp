@@ -1,24 +1,9 @@
-// Pouring from bottles and boxes into the beaker: the four cases of a step, dissolving up to saturation,
-// density and concentration, checked against the figures a teacher would work out by hand.
+// Pouring from bottles and boxes into the beaker: dissolving up to saturation, density and concentration,
+// checked against the figures a teacher would work out by hand. The bottle's step, the same in every vessel
+// of the lab, is VesselPourTest's.
 #include "ModelFixtures.h"
 
 #include <QtTest>
-
-namespace {
-
-bool Near(long double a, long double b, long double tolerance = 1e-12L) {
-    return std::fabs(a - b) <= tolerance;
-}
-
-QString Num(long double v) {
-    return QString::number(static_cast<double>(v), 'g', 20);
-}
-
-#define COMPARE_NEAR(actual, expected, tolerance)                                                            \
-    QVERIFY2(Near((actual), (expected), (tolerance)),                                                        \
-             qPrintable(QString("%1 is %2, expected %3").arg(#actual, Num(actual), Num(expected))))
-
-} // namespace
 
 class PourTest : public QObject {
     Q_OBJECT
@@ -28,7 +13,7 @@ private slots:
         TBeakerContents beaker;
         TFakeSource bottle = WaterBottle();
         TTransfer pour = TTransfer::From(beaker, bottle, TSourceKind::Bottle);
-        QCOMPARE(int(pour.mode), 2);
+        QCOMPARE(pour.mode, TTransferMode::LiquidIn);
         for (int tick = 0; tick < 200; ++tick) {
             pour.Tick();
             CHECK_INVARIANTS(beaker);
@@ -41,60 +26,6 @@ private slots:
         QCOMPARE(beaker.Concentration(), 0.0L);
         QCOMPARE(bottle.Amount(), 150.0L);
         QVERIFY(beaker.HintShown());
-    }
-
-    void waterThenEthanol() {
-        TBeakerContents beaker;
-        TFakeSource water = WaterBottle();
-        TTransfer first = TTransfer::From(beaker, water, TSourceKind::Bottle);
-        for (int tick = 0; tick < 100; ++tick)
-            first.Tick();
-        TFakeSource ethanol = EthanolBottle();
-        TTransfer second = TTransfer::From(beaker, ethanol, TSourceKind::Bottle);
-        for (int tick = 0; tick < 100; ++tick) {
-            second.Tick();
-            CHECK_INVARIANTS(beaker);
-        }
-        QCOMPARE(int(beaker.Code()), 12);
-        QCOMPARE(beaker.Ethanol(), 50.0L);
-        COMPARE_NEAR(beaker.Mass(), 189.5L, 1e-12L);
-        COMPARE_NEAR(beaker.Density(), 0.895L, 1e-15L);
-        QCOMPARE(beaker.Concentration(), 50.0L);
-    }
-
-    // One step from a bottle against what is left in it and the room left in the beaker.
-    void bottleStep_data() {
-        QTest::addColumn<double>("startTotal");
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<double>("total");
-        QTest::addColumn<double>("left");
-        QTest::addColumn<bool>("ends");
-        QTest::addRow("full step") << 100.0 << 250.0 << 100.5 << 249.5 << false;
-        QTest::addRow("bottle runs short") << 100.0 << 0.3 << 100.3 << 0.0 << true;
-        QTest::addRow("bottle with exactly one step") << 100.0 << 0.5 << 100.5 << 0.0 << false;
-        QTest::addRow("beaker nearly full") << 249.8 << 250.0 << 250.0 << 249.8 << true;
-        QTest::addRow("both, the bottle has less") << 249.8 << 0.1 << 249.9 << 0.0 << true;
-        QTest::addRow("both, the room is less") << 249.8 << 0.4 << 250.0 << 0.2 << true;
-    }
-    void bottleStep() {
-        QFETCH(double, startTotal);
-        QFETCH(double, amount);
-        QFETCH(double, total);
-        QFETCH(double, left);
-        QFETCH(bool, ends);
-        TBeakerContents beaker;
-        FillWithWater(beaker, startTotal);
-        TFakeSource bottle = WaterBottle(amount);
-
-        const TPourResult result = beaker.PourFromBottle(bottle);
-
-        QCOMPARE(result == TPourResult::Ended, ends);
-        if (total == 250.0) QCOMPARE(beaker.Total(), 250.0L); // exactly full, never over
-        COMPARE_NEAR(beaker.Total(), total, 1e-12L);
-        COMPARE_NEAR(bottle.Amount(), left, 1e-12L);
-        QCOMPARE(beaker.Liquid(), beaker.Total());
-        COMPARE_NEAR(beaker.Mass(), 100 + beaker.Liquid(), 1e-12L);
-        CHECK_INVARIANTS(beaker);
     }
 
     void aBottleEmptiedByAFullStepEndsOnTheNextTickWithNothingMoved() {
@@ -143,8 +74,8 @@ private slots:
         FillWithWater(beaker, 100);
         TFakeSource box = SaltBox();
         TTransfer pour = TTransfer::From(beaker, box, TSourceKind::Box);
-        QCOMPARE(int(beaker.Code()), 8);
-        QCOMPARE(int(pour.mode), 7);
+        QCOMPARE(beaker.Code(), BeakerCode::WaterSalt);
+        QCOMPARE(pour.mode, TTransferMode::Mixing);
 
         // Below saturation each 0.01 ml dissolves in the tick it arrives and takes no volume.
         long double lastDensity = beaker.Density();
@@ -184,8 +115,8 @@ private slots:
         FillWithDrySalt(beaker, 20);
         TFakeSource bottle = WaterBottle();
         TTransfer pour = TTransfer::From(beaker, bottle, TSourceKind::Bottle);
-        QCOMPARE(int(beaker.Code()), 8);
-        QCOMPARE(int(pour.mode), 7);
+        QCOMPARE(beaker.Code(), BeakerCode::WaterSalt);
+        QCOMPARE(pour.mode, TTransferMode::Mixing);
 
         for (int tick = 1; tick < 240; ++tick) {
             pour.Tick();
@@ -214,7 +145,7 @@ private slots:
         FillWithWater(beaker, 50);
         TFakeSource box = SugarBox();
         TTransfer pour = TTransfer::From(beaker, box, TSourceKind::Box);
-        QCOMPARE(int(beaker.Code()), 13);
+        QCOMPARE(beaker.Code(), BeakerCode::WaterSugar);
         for (int tick = 1; tick < 3165; ++tick)
             pour.Tick();
         QVERIFY(beaker.Concentration() < 100);
@@ -228,31 +159,32 @@ private slots:
     // Salt and sugar stay undissolved in ethanol, and the concentration is the ethanol's, whichever came
     // first.
     void solidAndEthanolInEitherOrder_data() {
-        QTest::addColumn<int>("firstCode");
-        QTest::addColumn<int>("secondCode");
-        QTest::addColumn<int>("code");
+        QTest::addColumn<TMatterCode>("first");
+        QTest::addColumn<TMatterCode>("second");
+        QTest::addColumn<TMatterCode>("code");
         QTest::addColumn<QString>("hint");
-        QTest::addRow("salt into ethanol") << 2 << 4 << 9 << "Αιθανόλη, Αλάτι";
-        QTest::addRow("ethanol onto salt") << 4 << 2 << 9 << "Αιθανόλη, Χλωριούχο νάτριο";
-        QTest::addRow("sugar into ethanol") << 2 << 5 << 14 << "Αιθανόλη, Ζάχαρη";
-        QTest::addRow("ethanol onto sugar") << 5 << 2 << 14 << "Αιθανόλη, Ζάχαρη";
+        using namespace BeakerCode;
+        QTest::addRow("salt into ethanol") << Ethanol << Salt << EthanolSalt << "Αιθανόλη, Αλάτι";
+        QTest::addRow("ethanol onto salt") << Salt << Ethanol << EthanolSalt << "Αιθανόλη, Χλωριούχο νάτριο";
+        QTest::addRow("sugar into ethanol") << Ethanol << Sugar << EthanolSugar << "Αιθανόλη, Ζάχαρη";
+        QTest::addRow("ethanol onto sugar") << Sugar << Ethanol << EthanolSugar << "Αιθανόλη, Ζάχαρη";
     }
     void solidAndEthanolInEitherOrder() {
-        QFETCH(int, firstCode);
-        QFETCH(int, secondCode);
+        QFETCH(TMatterCode, first);
+        QFETCH(TMatterCode, second);
         TBeakerContents beaker;
-        const auto pourFrom = [&](int code) {
-            const bool liquid = TMatterCode(code) == BeakerCode::Ethanol;
-            TFakeSource source(TMatterCode(code), liquid ? 250 : 60);
+        const auto pourFrom = [&](TMatterCode code) {
+            const bool liquid = code == BeakerCode::Ethanol;
+            TFakeSource source(code, liquid ? 250 : 60);
             TTransfer pour = TTransfer::From(beaker, source, liquid ? TSourceKind::Bottle : TSourceKind::Box);
             for (int tick = 0; tick < 20; ++tick) {
                 pour.Tick();
                 CHECK_INVARIANTS(beaker);
             }
         };
-        pourFrom(firstCode);
-        pourFrom(secondCode);
-        QTEST(int(beaker.Code()), "code");
+        pourFrom(first);
+        pourFrom(second);
+        QTEST(beaker.Code(), "code");
         QTEST(QString::fromStdString(beaker.Hint()), "hint");
         QCOMPARE(beaker.Ethanol(), 10.0L);
         QCOMPARE(beaker.Undissolved(), beaker.Solid());

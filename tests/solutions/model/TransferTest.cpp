@@ -6,18 +6,6 @@
 
 namespace {
 
-bool Near(long double a, long double b, long double tolerance) {
-    return std::fabs(a - b) <= tolerance;
-}
-
-QString Num(long double v) {
-    return QString::number(static_cast<double>(v), 'g', 20);
-}
-
-#define COMPARE_NEAR(actual, expected, tolerance)                                                            \
-    QVERIFY2(Near((actual), (expected), (tolerance)),                                                        \
-             qPrintable(QString("%1 is %2, expected %3").arg(#actual, Num(actual), Num(expected))))
-
 // Ethanol set up directly, so that its volume is exactly the one asked for.
 void FillWithEthanol(TBeakerContents& beaker, long double volume) {
     beaker.AddMaterial(TSourceKind::Bottle, BeakerCode::Ethanol);
@@ -56,9 +44,9 @@ private slots:
         std::string sourceHint;
         source.OnHintText = [&](const std::string& text) { sourceHint = text; };
         TTransfer pour = TTransfer::From(target, source);
-        QCOMPARE(int(target.Code()), 8);
-        QCOMPARE(int(pour.mode), 7);
-        QCOMPARE(int(pour.sourceMode), 8);
+        QCOMPARE(target.Code(), BeakerCode::WaterSalt);
+        QCOMPARE(pour.mode, TTransferMode::Mixing);
+        QCOMPARE(pour.sourceMode, TTransferMode::MixtureOut);
 
         // The liquid goes first, carrying its dissolved share.
         pour.Tick();
@@ -79,9 +67,9 @@ private slots:
         pour.Tick();
         QVERIFY(pour.running);
         QCOMPARE(pour.sourceMode, TTransferMode::SolidOut);
-        QCOMPARE(int(pour.mode), 7);
-        QCOMPARE(int(source.Code()), 4);
-        QCOMPARE(int(source.Material().State), 3);
+        QCOMPARE(pour.mode, TTransferMode::Mixing);
+        QCOMPARE(source.Code(), BeakerCode::Salt);
+        QCOMPARE(source.Material().State, TMatterState::Solid);
         QCOMPARE(QString::fromStdString(sourceHint), QString("Αλάτι"));
         QCOMPARE(source.Liquid(), 0.0L);
         QCOMPARE(source.Total(), lying);
@@ -101,8 +89,8 @@ private slots:
         }
         QCOMPARE(solidTicks, 17); // 16 full steps of 0.2 ml and the last 0.133 ml
         QCOMPARE(source.Total(), 0.0L);
-        QCOMPARE(int(source.Code()), 0);
-        QCOMPARE(int(source.Material().State), 0);
+        QCOMPARE(source.Code(), BeakerCode::Empty);
+        QCOMPARE(source.Material().State, TMatterState::None);
         QCOMPARE(source.Mass(), 100.0L);
         QCOMPARE(source.Density(), 0.0L);
         QCOMPARE(source.Solid(), 0.0L);
@@ -124,9 +112,9 @@ private slots:
 
         TBeakerContents beaker;
         TTransfer pour = TTransfer::From(beaker, cylinder);
-        QCOMPARE(int(beaker.Code()), 8);
-        QCOMPARE(int(pour.mode), 7);
-        QCOMPARE(int(pour.sourceMode), 5);
+        QCOMPARE(beaker.Code(), BeakerCode::WaterSalt);
+        QCOMPARE(pour.mode, TTransferMode::Mixing);
+        QCOMPARE(pour.sourceMode, TTransferMode::LiquidOut);
 
         pour.Tick();
         COMPARE_NEAR(beaker.Solid(), 0.05L, 1e-15L);
@@ -159,14 +147,14 @@ private slots:
         TTransfer out = TTransfer::From(target, source);
         while (out.running)
             out.Tick();
-        QCOMPARE(int(source.Code()), 0);
+        QCOMPARE(source.Code(), BeakerCode::Empty);
         QCOMPARE(source.Concentration(), 0.0L);
 
         TFakeSource bottle = WaterBottle();
         TTransfer in = TTransfer::From(source, bottle, TSourceKind::Bottle);
         for (int tick = 0; tick < 10; ++tick)
             in.Tick();
-        QCOMPARE(int(source.Code()), 1);
+        QCOMPARE(source.Code(), BeakerCode::Water);
         QCOMPARE(source.Density(), 1.0L);
         QCOMPARE(source.Concentration(), 0.0L);
     }
