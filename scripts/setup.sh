@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the labs need to build and run, when any is missing; with --tests also
-# what the tests use, with --package what making the Debian package uses.
+# what the tests use (reuse checks the licensing, man-db the manual pages), with --package what making
+# and checking the Debian package uses.
 # Run as root it calls apt-get itself; otherwise it prints the command to run and fails.
 set -euo pipefail
 
@@ -8,8 +9,8 @@ packages=(cmake g++ make ninja-build qt6-base-dev qt6-multimedia-dev libqt6multi
           qt6-tools-dev qt6-l10n-tools libgl-dev libpng-dev fonts-dejavu-core)
 for wish in "$@"; do
     case $wish in
-        --tests) packages+=(appstream desktop-file-utils clang-format) ;;
-        --package) packages+=(dpkg-dev) ;;
+        --tests) packages+=(appstream desktop-file-utils clang-format reuse man-db) ;;
+        --package) packages+=(dpkg-dev lintian reuse) ;;
         *) echo "usage: setup.sh [--tests] [--package]" >&2; exit 2 ;;
     esac
 done

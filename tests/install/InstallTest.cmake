@@ -1,9 +1,11 @@
-# Installs the build into a temporary DESTDIR, starts each installed program from an empty folder (so
-# neither the current folder nor the build tree can help) and checks that it finds its sounds and its
-# sound channel in the installed folders; then validates the installed desktop and catalogue entries.
+# Installs the build stripped, as the package does, into a temporary DESTDIR, starts each installed
+# program from an empty folder (so neither the current folder nor the build tree can help) and checks that
+# it finds its sounds and its sound channel in the installed folders; then validates the installed desktop
+# and catalogue entries, the copyright file, the changelog and the manual pages.
 set(root ${DEST})
 file(REMOVE_RECURSE ${root})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root} ${CMAKE_COMMAND} --install ${BUILD_DIR}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
+                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --strip
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${status}")
@@ -49,6 +51,118 @@ foreach(id IN LISTS ids)
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT status EQUAL 0 OR out MATCHES "(error|warning):")
         message(FATAL_ERROR "desktop-file-validate: ${out}")
+    endif()
+endforeach()
+
+# Stripped as Debian strips: no symbols, and none of the compiler's notes either.
+foreach(binary ${BINDIR}/Solution ${BINDIR}/Miscibil)
+    execute_process(COMMAND ${OBJDUMP} --section-headers ${prefix}/${binary} OUTPUT_VARIABLE sections
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR sections MATCHES " \\.(comment|symtab|debug_info) ")
+        message(FATAL_ERROR "${binary} is not stripped as Debian strips:\n${sections}")
+    endif()
+endforeach()
+
+# The machine-readable copyright file is the licensing that reuse checks, and the changelog is CHANGELOG,
+# whose latest entry is the release the catalogue entries name.
+file(READ ${prefix}/${DOC_DIR}/copyright copyright)
+file(READ ${SOURCE_DIR}/.reuse/dep5 dep5)
+if(NOT copyright STREQUAL dep5
+   OR NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+    message(FATAL_ERROR "${DOC_DIR}/copyright is not .reuse/dep5, a machine-readable copyright file")
+endif()
+find_program(gzip gzip REQUIRED)
+# unzip FILE VARIABLE: the text of a gzip file.
+function(unzip file variable)
+    execute_process(COMMAND ${gzip} -dc ${file} RESULT_VARIABLE status OUTPUT_VARIABLE text)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "not a gzip file: ${file}")
+    endif()
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+unzip(${prefix}/${DOC_DIR}/changelog.gz changelog)
+file(READ ${SOURCE_DIR}/CHANGELOG source_changelog)
+if(NOT changelog STREQUAL source_changelog OR NOT changelog MATCHES "^labs \\(${VERSION}\\) ")
+    message(FATAL_ERROR "${DOC_DIR}/changelog.gz is not CHANGELOG, or not of version ${VERSION}")
+endif()
+
+# The manual pages, English and Greek: each renders without a word from groff (as lintian renders them),
+# names its program's release, and lists the options its program's --help lists, in the same order; the
+# English ones have the whatis entry that apropos reads. man finds them by name in either language.
+find_program(man man REQUIRED)
+find_program(lexgrog lexgrog REQUIRED)
+set(release_date)
+foreach(program Solution Miscibil)
+    foreach(language en el)
+        if(language STREQUAL en)
+            set(page ${MANDIR}/man1/${program}.1.gz)
+            set(help_options --lang en --help)
+        else()
+            set(page ${MANDIR}/el/man1/${program}.1.gz)
+            set(help_options --help)
+        endif()
+        if(NOT EXISTS ${prefix}/${page})
+            message(FATAL_ERROR "not installed: ${page}")
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANROFFSEQ= MANWIDTH=80
+                                ${man} --warnings -E UTF-8 -l -Tutf8 -Z ${prefix}/${page}
+                        RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE warnings)
+        if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
+            message(FATAL_ERROR "${page} does not render cleanly (${status}):\n${warnings}")
+        endif()
+        unzip(${prefix}/${page} source)
+        if(NOT source MATCHES "\n\\.TH [A-Z]+ 1 ([0-9-]+) \"labs ${VERSION}\" ")
+            message(FATAL_ERROR "${page} does not name release ${VERSION} in its .TH line")
+        endif()
+        set(release_date ${CMAKE_MATCH_1})
+        if(language STREQUAL en)
+            execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${lexgrog} ${prefix}/${page}
+                            RESULT_VARIABLE status OUTPUT_VARIABLE whatis)
+            if(NOT status EQUAL 0 OR NOT whatis MATCHES ": \"${program} - [^\"]+\"")
+                message(FATAL_ERROR "${page} has no whatis entry: ${whatis}")
+            endif()
+        endif()
+
+        # The page's options are the .TP entries of its OPTIONS section (ΕΠΙΛΟΓΕΣ in Greek); --help's,
+        # the lines that start with an option.
+        string(REGEX REPLACE ".*\n\\.SH (OPTIONS|ΕΠΙΛΟΓΕΣ)\n" "" options_section "${source}")
+        string(REGEX REPLACE "\n\\.SH .*" "" options_section "${options_section}")
+        string(REGEX MATCHALL "\\.TP\n\\.BI? [^\n]+" page_entries "${options_section}")
+        set(page_options)
+        foreach(entry IN LISTS page_entries)
+            string(REGEX MATCHALL "\\\\-\\\\-[a-z-]+" names "${entry}")
+            string(REPLACE "\\-" "-" names "${names}")
+            list(APPEND page_options "${names}")
+        endforeach()
+        execute_process(COMMAND ${prefix}/${BINDIR}/${program} ${help_options}
+                        RESULT_VARIABLE status OUTPUT_VARIABLE help ERROR_VARIABLE help)
+        string(REGEX MATCHALL "\n +-[^\n]+" help_lines "\n${help}")
+        set(help_options)
+        foreach(line IN LISTS help_lines)
+            string(REGEX REPLACE "^\n +([^ ]+( [^ ]+)*)(  .*)?$" "\\1" column "${line}")
+            string(REGEX MATCHALL "--[a-z-]+" names "${column}")
+            list(APPEND help_options "${names}")
+        endforeach()
+        if(NOT status EQUAL 0 OR help_options STREQUAL "" OR NOT page_options STREQUAL help_options)
+            message(FATAL_ERROR "${page} lists the options ${page_options}, ${program} ${help_options} in:\n"
+                                "${help}")
+        endif()
+    endforeach()
+    # (man's -M finds no language's pages; MANPATH does.)
+    set(manpath ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANPATH=${prefix}/${MANDIR})
+    execute_process(COMMAND ${manpath} ${man} -w ${program} OUTPUT_VARIABLE found)
+    execute_process(COMMAND ${manpath} ${man} -L el_GR.UTF-8 -w ${program} OUTPUT_VARIABLE found_el)
+    if(NOT found STREQUAL "${prefix}/${MANDIR}/man1/${program}.1.gz\n"
+       OR NOT found_el STREQUAL "${prefix}/${MANDIR}/el/man1/${program}.1.gz\n")
+        message(FATAL_ERROR "man finds ${program}(1) at ${found} and in Greek at ${found_el}")
+    endif()
+endforeach()
+
+foreach(id IN LISTS ids)
+    file(READ ${prefix}/${DATADIR}/metainfo/${id}.metainfo.xml metainfo)
+    if(NOT metainfo MATCHES "<release version=\"${VERSION}\" date=\"${release_date}\"/>")
+        message(FATAL_ERROR "${id}.metainfo.xml does not name the release of CHANGELOG: ${VERSION} of "
+                            "${release_date}")
     endif()
 endforeach()
 file(REMOVE_RECURSE ${root})
