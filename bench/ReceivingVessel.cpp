@@ -29,9 +29,11 @@ TReceivingVessel::~TReceivingVessel() = default;
 bool TReceivingVessel::CanAccept(TGraphicControl* control) const {
     TBenchItem* item = AsItem(control);
     if (!item || item == this || !OpenToDrops()) return false;
-    // Whatever the vessel, a source must be free and hold something before its own rules are asked.
+    // Whatever the vessel, a source must be free, hold something and be of a kind it pours from before its
+    // contents are asked.
     if (TPourSource* source = item->AsPourSource())
-        return source->FreeToPour() && source->HasContents() && AcceptsPouringFrom(*source);
+        return source->FreeToPour() && source->HasContents() && FTraits.Takes.Contains(source->PourKind()) &&
+               AcceptsPouringFrom(*source);
     return AcceptsItem(*item);
 }
 

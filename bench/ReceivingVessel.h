@@ -37,6 +37,7 @@ public:
     // A vessel's fixed numbers and pictures.
     struct TTraits {
         TPictureNames Pictures;
+        TSourceKinds Takes;   // the kinds of source it pours from
         long double Capacity; // ml
         int TimerInterval;    // ms, one step of pouring in (and of dissolving, where it dissolves)
         TRodStand Rod;
@@ -75,8 +76,8 @@ protected:
     const TTraits& Traits() const { return FTraits; }
 
     // The vessel's own rules. Whether it takes drops at all now (by default while nothing is its partner);
-    // which sources it takes, asked only of a free source with something in it; which other items it takes
-    // and what it does with them.
+    // whether its contents take what a source pours, asked only of a free source with something in it of a
+    // kind its traits name; which other items it takes and what it does with them.
     virtual bool OpenToDrops() const { return !FPartner; }
     virtual bool AcceptsPouringFrom(TPourSource& source) const = 0;
     virtual bool AcceptsItem(const TBenchItem&) const { return false; }

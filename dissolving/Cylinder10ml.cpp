@@ -14,8 +14,11 @@ namespace {
 constexpr const char* LiquidSound = "pourliq.wav";
 
 // A filling step every 100 ms; no rod stands in it.
-constexpr TReceivingVessel::TTraits CylinderTraits{
-    {"Cylinder10ml_Up", "Cylinder10ml_Down", "Cylinder10ml"}, SmallCylinder::Capacity, 100, {}};
+constexpr TReceivingVessel::TTraits CylinderTraits{{"Cylinder10ml_Up", "Cylinder10ml_Down", "Cylinder10ml"},
+                                                   {TSourceKind::Bottle, TSourceKind::SmallCylinder},
+                                                   SmallCylinder::Capacity,
+                                                   100,
+                                                   {}};
 
 } // namespace
 
@@ -28,19 +31,9 @@ void TCylinder10ml::SetTransferMode(TTransferMode mode) {
     if (FPartner && mode == TTransferMode::LiquidIn) PlaySound(LiquidSound);
 }
 
-// It takes liquid from a bottle or another 10 ml cylinder, and only the liquid it already holds unless it
-// is empty.
+// Only the liquid it already holds, unless it is empty.
 bool TCylinder10ml::AcceptsPouringFrom(TPourSource& source) const {
-    switch (source.PourKind()) {
-    case TSourceKind::Bottle:
-    case TSourceKind::SmallCylinder:
-        return FContents.CanAccept(source.PouredCode());
-    case TSourceKind::Box:
-    case TSourceKind::Beaker:
-    case TSourceKind::Cylinder:
-        return false;
-    }
-    return false;
+    return FContents.CanAccept(source.PouredCode());
 }
 
 // A source cylinder draws itself pouring from the frame its tilt draws; a bottle has no such mode.

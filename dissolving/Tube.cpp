@@ -24,7 +24,11 @@ constexpr const char* SolidSound = "poursol.wav";
 // A pour and dissolving step every 100 ms. The rod stands a little right of the tube's middle, its lower
 // end 5 pixels above the picture's bottom.
 constexpr TReceivingVessel::TTraits TubeTraits{
-    {"Tube_Up", nullptr, "Tube"}, Tube::Capacity, 100, {5, 3, &StirPaths::Tube}};
+    {"Tube_Up", nullptr, "Tube"},
+    {TSourceKind::Bottle, TSourceKind::Box, TSourceKind::SmallCylinder},
+    Tube::Capacity,
+    100,
+    {5, 3, &StirPaths::Tube}};
 
 } // namespace
 
@@ -33,19 +37,9 @@ TTube::TTube(TBench* owner) : TReceivingVessel(owner, TubeTraits) {
     SetShowHint(false);
 }
 
-// Bottles, boxes and the 10 ml cylinder pour into a tube, and only what makes one of the tube's
-// compositions with what it holds.
+// Only what makes one of the tube's compositions with what it holds.
 bool TTube::AcceptsPouringFrom(TPourSource& source) const {
-    switch (source.PourKind()) {
-    case TSourceKind::Bottle:
-    case TSourceKind::Box:
-    case TSourceKind::SmallCylinder:
-        return FContents.Accepts(source.PouredCode());
-    case TSourceKind::Beaker:
-    case TSourceKind::Cylinder:
-        return false;
-    }
-    return false;
+    return FContents.Accepts(source.PouredCode());
 }
 
 bool TTube::AcceptsItem(const TBenchItem& item) const {

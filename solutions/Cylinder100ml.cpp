@@ -19,6 +19,7 @@ constexpr const char* LiquidSound = "pourliq.wav";
 // display clears the scale; the rod stands on the bottom, a little right of the centre line.
 constexpr TSolutionVessel::TTraits CylinderTraits{
     {{"Cylinder100ml_Up7", "Cylinder100ml_Down7", "Cylinder100ml"},
+     {TSourceKind::Bottle, TSourceKind::Beaker, TSourceKind::Cylinder},
      Cylinder::Sizes.Capacity,
      100,
      {5, 3, &StirPaths::Cylinder100ml}},
@@ -36,16 +37,7 @@ void TCylinder100ml::SetTransferMode(TTransferMode mode) {
 
 // A drop must be one the cylinder's drop tables cover, so that whatever is accepted also pours.
 bool TCylinder100ml::AcceptsPouringFrom(TPourSource& source) const {
-    switch (source.PourKind()) {
-    case TSourceKind::Bottle:
-    case TSourceKind::Beaker:
-    case TSourceKind::Cylinder:
-        return FContents.CanAccept(source.PourKind(), source.PouredCode());
-    case TSourceKind::Box:
-    case TSourceKind::SmallCylinder:
-        return false;
-    }
-    return false;
+    return FContents.CanAccept(source.PourKind(), source.PouredCode());
 }
 
 void TCylinder100ml::Tick() {

@@ -20,12 +20,14 @@ constexpr const char* SolidSound = "poursol.wav";
 
 // A pour step every 100 ms. The pycnometer and the rod stand on the beaker's bottom, 5 pixels above its
 // lower edge; the rod a little right of the centre line, so that the two do not hide each other.
-constexpr TSolutionVessel::TTraits BeakerTraits{{{"Glass250ml_Up7", "Glass250ml_Down7", "Glass250ml"},
-                                                 Beaker::Capacity,
-                                                 100,
-                                                 {5, 12, &StirPaths::Beaker}},
-                                                Beaker::EmptyMass,
-                                                5};
+constexpr TSolutionVessel::TTraits BeakerTraits{
+    {{"Glass250ml_Up7", "Glass250ml_Down7", "Glass250ml"},
+     {TSourceKind::Bottle, TSourceKind::Box, TSourceKind::Beaker, TSourceKind::Cylinder},
+     Beaker::Capacity,
+     100,
+     {5, 12, &StirPaths::Beaker}},
+    Beaker::EmptyMass,
+    5};
 
 } // namespace
 
@@ -47,19 +49,9 @@ void TGlass250ml::SetTransferMode(TTransferMode mode) {
     }
 }
 
-// What a bottle, a box, a beaker or a cylinder pours must make one of the beaker's compositions with what
-// is there.
+// What is poured must make one of the beaker's compositions with what is there.
 bool TGlass250ml::AcceptsPouringFrom(TPourSource& source) const {
-    switch (source.PourKind()) {
-    case TSourceKind::Bottle:
-    case TSourceKind::Box:
-    case TSourceKind::Beaker:
-    case TSourceKind::Cylinder:
-        return FContents.CanAccept(source.PouredCode());
-    case TSourceKind::SmallCylinder:
-        return false;
-    }
-    return false;
+    return FContents.CanAccept(source.PouredCode());
 }
 
 void TGlass250ml::Tick() {
