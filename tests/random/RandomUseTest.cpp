@@ -167,6 +167,8 @@ private slots:
                 events.push_back(generator.Next(driver));
                 const std::string broken = driver.Play(events.back());
                 if (!broken.empty()) {
+                    std::printf("random use, %s lab: first rule broken at event %lld of the run\n",
+                                LabName(lab), played + 1);
                     ReportFailure(lab, seed, std::move(events), broken);
                     QFAIL(broken.c_str());
                 }
