@@ -4,9 +4,11 @@
 #include "core/Translatable.h"
 
 #include "Balance.h"
+#include "BalanceDrawing.h"
 #include "Cylinder100ml.h"
 #include "Glass250ml.h"
 #include "Pycnometer.h"
+#include "PycnometerDrawing.h"
 
 #include "bench/Reagents.h"
 #include "bench/Rod.h"
@@ -54,5 +56,6 @@ TLabSetup SolutionLabSetup() {
         {QStringLiteral("CMSugar"), QStringLiteral(LAB_TEXT("Lab", "Ζάχαρη")), NewSugarBox},
         {QStringLiteral("CMSalt"), QStringLiteral(LAB_TEXT("Lab", "Αλάτι")), NewNaClBox},
     };
+    setup.ReadingFaces = {QLatin1String(BalanceDrawing::Face), QLatin1String(PycnometerDrawing::Face)};
     return setup;
 }
