@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
-#include <QStringList>
 
 #include <cstdio>
 #include <vector>
@@ -71,14 +70,9 @@ bool HasWidthsOf(const QString& requested, const QString& got) {
     return false;
 }
 
-QString DebianPackageFor(const QString& requested) {
-    const TStandIns* s = StandInsOf(requested);
-    return s ? QString::fromLatin1(s->DebianPackage) : QString();
-}
-
 QString MissingFontLine(const QString& program, const QString& requested, const QString& got) {
-    const QString package = DebianPackageFor(requested);
-    if (package.isEmpty())
+    const TStandIns* standIns = StandInsOf(requested);
+    if (!standIns)
         return QCoreApplication::translate(
                    "FontFamilies",
                    "%1: λείπει η γραμματοσειρά «%2»· οι ενδείξεις γράφονται με «%3», που έχει "
@@ -87,7 +81,7 @@ QString MissingFontLine(const QString& program, const QString& requested, const 
     return QCoreApplication::translate("FontFamilies",
                                        "%1: λείπει η γραμματοσειρά «%2»· οι ενδείξεις γράφονται με «%3», που "
                                        "έχει άλλα πλάτη (στο Debian τα ίδια πλάτη δίνει το πακέτο %4).")
-        .arg(program, requested, got, package);
+        .arg(program, requested, got, QLatin1String(standIns->DebianPackage));
 }
 
 void CheckFontFamily(const QString& requested) {

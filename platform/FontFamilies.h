@@ -17,11 +17,8 @@ QString ResolvedFamily(const QString& requested);
 // and Helvetica's Nimbus Sans and TeX Gyre Heros). Without regard to case.
 bool HasWidthsOf(const QString& requested, const QString& got);
 
-// The Debian package that brings a face with the widths of the family, or empty ("fonts-liberation2" for
-// Arial).
-QString DebianPackageFor(const QString& requested);
-
-// The line that names a family the machine lacks and the face drawn in its place.
+// The line that names a family the machine lacks and the face drawn in its place, with the Debian package
+// that brings a face of its widths where there is one (fonts-liberation2 for Arial).
 QString MissingFontLine(const QString& program, const QString& requested, const QString& got);
 
 // Called before the program first draws in a family (the canvas calls it at every text; the labs also call
