@@ -7,6 +7,7 @@
 #include "LabOptions.h"
 
 #include "platform/Application.h"
+#include "platform/FontFamilies.h"
 #include "platform/PngFile.h"
 #include "platform/Sound.h"
 
@@ -118,6 +119,12 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
         AfterFirstFrame(app.get(), ReportFirstFrameAndQuit);
     // The title bar and the task bar take the icon a moment later; the window itself needs none of it.
     AfterFirstFrame(app.get(), [lab] { QApplication::setWindowIcon(LabIcon(lab)); });
+    // A family of the readings that the machine lacks is named on standard error: after the first frame,
+    // which shows no text and so sets up no font.
+    AfterFirstFrame(app.get(), [faces = form->Setup().ReadingFaces] {
+        for (const QString& face : faces)
+            CheckFontFamily(face);
+    });
     form->show();
     return app->exec();
 }

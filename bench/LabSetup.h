@@ -30,4 +30,6 @@ struct TLabSetup {
     QString BinPicture;  // "WASTEBOX7"
     TBinRules BinRules;
     std::vector<TMenuEntry> Menu;
+    // The font families its instruments write their readings in, checked just after the first frame.
+    std::vector<QString> ReadingFaces;
 };

@@ -2,8 +2,10 @@
 #include "Canvas.h"
 
 #include "Bitmap.h"
+#include "FontFamilies.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
@@ -31,14 +33,30 @@ TRect Normalized(const TRect& r) {
 }
 
 // A point size is turned into pixels as a 96 dpi desktop does, whatever the screen the program runs on.
-QFont QFontOf(const TFont& font, QFont face) {
+int PixelsOf(const TFont& font) {
     constexpr double DesktopDpi = 96.0, PointsPerInch = 72.0;
-    if (!font.Name.isEmpty()) face.setFamily(font.Name);
-    if (font.Size > 0)
-        face.setPixelSize(static_cast<int>(std::lround(font.Size * DesktopDpi / PointsPerInch)));
+    if (font.Pixels > 0) return font.Pixels;
+    return font.Size > 0 ? static_cast<int>(std::lround(font.Size * DesktopDpi / PointsPerInch)) : 0;
+}
+
+QFont QFontOf(const TFont& font, QFont face) {
+    if (!font.Name.isEmpty()) {
+        CheckFontFamily(font.Name);
+        face.setFamily(font.Name);
+    }
+    if (const int pixels = PixelsOf(font); pixels > 0) face.setPixelSize(pixels);
     face.setBold(font.Bold);
     face.setStyleStrategy(QFont::NoAntialias);
     return face;
+}
+
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+// The text's cell with its top-left corner at (x, y), in the painter's font: the cell TextOut fills and
+// writes in, and TextInk measures.
+QRect TextCell(const QPainter& painter, int x, int y, const QString& text) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
 }
 
 // The part of r that lies on an image of that size.
@@ -349,11 +367,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     if (!FTarget || FTarget->isNull() || text.isEmpty()) return;
     QPainter painter(FTarget);
     painter.setFont(QFontOf(Font, painter.font()));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const QRect cell = TextCell(painter, x, y, text);
     if (Brush.Style == TBrushStyle::bsSolid) painter.fillRect(cell, QColor(Opaque(Brush.Color)));
     painter.setPen(QColor(Opaque(Font.Color)));
-    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(cell, TextFlags, text);
     painter.end();
     Changed(Rect(cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()));
 }
@@ -362,6 +379,69 @@ int TCanvas::TextWidth(const QString& text) const {
     if (!FTarget || FTarget->isNull()) return 0;
     // Metrics need no painter: one on a shared image would take a private copy of it.
     return QFontMetrics(QFontOf(Font, QFont()), FTarget).horizontalAdvance(text);
+}
+
+TRect TCanvas::TextInk(const QString& text) const {
+    if (!FTarget || FTarget->isNull() || text.isEmpty()) return {};
+    const QFont font = QFontOf(Font, QFont());
+    const QFontMetrics metrics(font, FTarget);
+    // The text is written as TextOut writes it, on a white scratch image of the target's format and
+    // resolution, with room on every side for ink reaching out of the cell.
+    const int margin = metrics.height();
+    QImage scratch(metrics.horizontalAdvance(text) + 2 * margin, 3 * metrics.height(), FTarget->format());
+    scratch.setDotsPerMeterX(FTarget->dotsPerMeterX());
+    scratch.setDotsPerMeterY(FTarget->dotsPerMeterY());
+    scratch.fill(Qt::white);
+    QPainter painter(&scratch);
+    painter.setFont(QFontOf(Font, painter.font()));
+    painter.setPen(Qt::black);
+    painter.drawText(TextCell(painter, margin, margin, text), TextFlags, text);
+    painter.end();
+    const QRgb white = scratch.pixel(0, 0);
+    const int width = scratch.width(), height = scratch.height();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (line[x] != white) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return {};
+    return Rect(left - margin, top - margin, right + 1 - margin, bottom + 1 - margin);
+}
+
+TTextPlace TCanvas::PlaceCentred(const TRect& box, int left, int width, int top, const QString& text) const {
+    TCanvas measure(FTarget);
+    measure.Font = Font;
+    int pixels = PixelsOf(Font);
+    if (pixels <= 0) pixels = QFontInfo(QFontOf(Font, QFont())).pixelSize();
+    TTextPlace place;
+    for (; pixels >= 1; --pixels) {
+        measure.Font.Pixels = pixels;
+        place = TTextPlace{left + (width - measure.TextWidth(text)) / 2, top, pixels};
+        const TRect ink = measure.TextInk(text);
+        if (ink.Width() == 0) return place;
+        if (ink.Width() > box.Width() || ink.Height() > box.Height()) continue;
+        // Moved the least: right when the ink starts left of the box, left when it ends right of it.
+        place.X += std::max(0, box.Left - (place.X + ink.Left));
+        place.X -= std::max(0, place.X + ink.Right - box.Right);
+        place.Y += std::max(0, box.Top - (place.Y + ink.Top));
+        place.Y -= std::max(0, place.Y + ink.Bottom - box.Bottom);
+        return place;
+    }
+    return place;
+}
+
+void TCanvas::TextOutCentred(const TRect& box, int left, int width, int top, const QString& text) {
+    const TTextPlace place = PlaceCentred(box, left, width, top, text);
+    const int pixels = Font.Pixels;
+    Font.Pixels = place.Pixels;
+    TextOut(place.X, place.Y, text);
+    Font.Pixels = pixels;
 }
 
 void TCanvas::SetClearIsKey(bool clearIsKey, TColor key) {

@@ -27,12 +27,22 @@ struct TBrush {
 };
 
 // Size in points on a 96 dpi desktop; an empty name or size 0 keeps the platform's default face or size.
-// A face the machine lacks is replaced by the closest one it has.
+// A face the machine lacks is replaced by the closest one it has (and named once on standard error when
+// that one has other widths: FontFamilies.h). Pixels, when above 0, is the size in pixels instead.
 struct TFont {
     TColor Color = clBlack;
     QString Name;
     int Size = 0;
     bool Bold = false;
+    int Pixels = 0;
+};
+
+// Where a text goes so that its ink stays inside a box: its cell's top-left corner and the font's size in
+// pixels.
+struct TTextPlace {
+    int X = 0;
+    int Y = 0;
+    int Pixels = 0;
 };
 
 class TCanvas {
@@ -68,6 +78,15 @@ public:
     // (x, y), unsmoothed, as the desktop draws it; TextWidth is the cell's width.
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text) const;
+    // The pixels TextOut(0, 0, text) would ink, from the cell's top-left corner, right and bottom left out;
+    // empty for a text without ink.
+    TRect TextInk(const QString& text) const;
+    // The text centred by its width in the `width` pixels from `left`, its cell's top at `top`, then moved
+    // the least that keeps its ink inside `box`; when its ink is wider or taller than the box, in the
+    // largest smaller size whose ink fits. The font itself is left as it is.
+    TTextPlace PlaceCentred(const TRect& box, int left, int width, int top, const QString& text) const;
+    // Writes the text where PlaceCentred puts it, in that size: its ink never leaves the box.
+    void TextOutCentred(const TRect& box, int left, int width, int top, const QString& text);
 
     // A dotted focus rectangle; drawing the same rectangle again erases it. On an item's canvas this is an
     // overlay of the bench, never pixels of the item.

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make ninja-build qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
-          qt6-tools-dev qt6-l10n-tools libgl-dev libpng-dev fonts-dejavu-core)
+          qt6-tools-dev qt6-l10n-tools libgl-dev libpng-dev fonts-dejavu-core fonts-liberation2)
 for wish in "$@"; do
     case $wish in
         --tests) packages+=(appstream desktop-file-utils clang-format reuse man-db) ;;

@@ -26,9 +26,8 @@ void ComposeFrame(TBitmap& frame, const TBitmap& picture, bool switchedOn, long 
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.FillRect(Window);
     canvas.Brush.Style = TBrushStyle::bsClear;
-    canvas.Font = TFont{clBlack, QStringLiteral("Arial"), 10, true};
-    const QString text = ReadingText(grams);
-    canvas.TextOut(Window.Left + (Window.Width() - canvas.TextWidth(text)) / 2, Window.Top, text);
+    canvas.Font = TFont{clBlack, QLatin1String(Face), FaceSize, true};
+    canvas.TextOutCentred(ReadingBox, Window.Left, Window.Width(), Window.Top, ReadingText(grams));
 }
 
 } // namespace BalanceDrawing

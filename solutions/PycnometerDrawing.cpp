@@ -7,14 +7,6 @@
 
 namespace PycnometerDrawing {
 
-namespace {
-
-void WriteCentred(TCanvas& canvas, int top, const QString& text) {
-    canvas.TextOut(TextLeft + (TextSpan - canvas.TextWidth(text)) / 2, top, text);
-}
-
-} // namespace
-
 QString ReadingText(long double value) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -31,10 +23,10 @@ void ComposeProbe(TBitmap& probe, const TBitmap& picture, long double value, con
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.FillRect(Window);
     canvas.Brush.Style = TBrushStyle::bsClear;
-    canvas.Font = TFont{clBlack, QStringLiteral("Arial"), 8, false};
-    WriteCentred(canvas, ValueTop, ReadingText(value));
-    canvas.Font.Size = 7;
-    WriteCentred(canvas, UnitTop, unit);
+    canvas.Font = TFont{clBlack, QLatin1String(Face), ValueSize, false};
+    canvas.TextOutCentred(ValueBox, TextLeft, TextSpan, ValueTop, ReadingText(value));
+    canvas.Font.Size = UnitSize;
+    canvas.TextOutCentred(UnitBox, TextLeft, TextSpan, UnitTop, unit);
 }
 
 } // namespace PycnometerDrawing

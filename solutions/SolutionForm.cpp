@@ -5,9 +5,11 @@
 #include "core/Translatable.h"
 
 #include "Balance.h"
+#include "BalanceDrawing.h"
 #include "Cylinder100ml.h"
 #include "Glass250ml.h"
 #include "Pycnometer.h"
+#include "PycnometerDrawing.h"
 
 #include "bench/Reagents.h"
 #include "bench/Rod.h"
@@ -51,5 +53,6 @@ TLabSetup SolutionLabSetup() {
     };
     for (TMenuEntry& entry : ReagentMenuEntries(TLab::Solutions))
         setup.Menu.push_back(std::move(entry));
+    setup.ReadingFaces = {QLatin1String(BalanceDrawing::Face), QLatin1String(PycnometerDrawing::Face)};
     return setup;
 }

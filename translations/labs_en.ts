@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>FontFamilies</name>
+    <message>
+        <source>%1: λείπει η γραμματοσειρά «%2»· οι ενδείξεις γράφονται με «%3», που έχει άλλα πλάτη.</source>
+        <translation>%1: the font “%2” is missing; readings are drawn in “%3”, whose widths differ.</translation>
+    </message>
+    <message>
+        <source>%1: λείπει η γραμματοσειρά «%2»· οι ενδείξεις γράφονται με «%3», που έχει άλλα πλάτη (στο Debian τα ίδια πλάτη δίνει το πακέτο %4).</source>
+        <translation>%1: the font “%2” is missing; readings are drawn in “%3”, whose widths differ (on Debian the package %4 gives the same widths).</translation>
+    </message>
+</context>
+<context>
     <name>Lab</name>
     <message>
         <source>Κάδος απορριμμάτων</source>
