@@ -1,6 +1,7 @@
 // The yardstick of the start-up benchmark: a bare Qt Widgets program whose plain window of a lab
 // window's size tells when its first paint is out and quits, as the labs do under
-// LABS_QUIT_AT_FIRST_FRAME.
+// LABS_QUIT_AT_FIRST_FRAME. With --stay it stays open instead, the yardstick of the wake-ups at rest
+// (rest-wakeups).
 #include <QApplication>
 #include <QMetaObject>
 #include <QWidget>
@@ -8,13 +9,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 class TFirstPaintWindow : public QWidget {
+public:
+    bool Stay = false;
+
 protected:
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
+        if (Stay) return;
         // Queued, as in the labs, so the frame is flushed before the moment is taken.
         QMetaObject::invokeMethod(
             qApp,
@@ -31,12 +37,13 @@ protected:
 
 } // namespace
 
-// bare_first_frame WIDTH HEIGHT
+// bare_first_frame WIDTH HEIGHT [--stay]
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int width = argc > 2 ? std::atoi(argv[1]) : 580;
     const int height = argc > 2 ? std::atoi(argv[2]) : 373;
     TFirstPaintWindow window;
+    window.Stay = argc > 3 && std::strcmp(argv[3], "--stay") == 0;
     window.resize(width, height);
     window.show();
     return app.exec();

@@ -1,7 +1,9 @@
-// The application object opened with a guard on Qt's fatal message that no platform plugin could start.
+// The application object opened with a guard on Qt's fatal message that no platform plugin could start,
+// and set to wake nothing at rest.
 #include "Application.h"
 
 #include <QByteArray>
+#include <QPixmapCache>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,5 +47,14 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, const QStr
         previous(m.Type, context, m.Text);
     }
     held.clear();
+    QuietAtRest();
     return app;
+}
+
+// Qt's pixmap cache flushes itself on a timer for as long as it holds a pixmap: 30 s after the first one
+// goes in, then every 10 s, a quarter at a time, until it is empty, and again after the next one. What
+// it would hold here is small and quick to draw again: the style's bevel of a tool button under the
+// pointer (34 px), the window icon's pixmaps. With no room, nothing goes in and the timer never starts.
+void QuietAtRest() {
+    QPixmapCache::setCacheLimit(0);
 }

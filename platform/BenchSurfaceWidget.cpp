@@ -259,14 +259,19 @@ void BenchSurfaceWidget::focusOutEvent(QFocusEvent* event) {
 bool BenchSurfaceWidget::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
+        // Accepted only where a hint is shown, as QWidget does: an accepted tool-tip event opens Qt's
+        // two-second window of quick hints (QApplication's fall-asleep timer), a wake-up at rest when
+        // nothing was shown.
         const auto* help = static_cast<QHelpEvent*>(event);
         const TGraphicControl* c = FBench->ControlAt(ToBench(help->pos()));
-        if (c && c->ShowHint() && !c->Hint().isEmpty())
+        if (c && c->ShowHint() && !c->Hint().isEmpty()) {
             QToolTip::showText(help->globalPos(),
                                QCoreApplication::translate("Lab", c->Hint().toUtf8().constData()), this,
                                ToWidget(c->BoundsRect()));
-        else
+        } else {
             QToolTip::hideText();
+            event->ignore();
+        }
         return true;
     }
     case QEvent::WindowDeactivate:

@@ -1,6 +1,6 @@
 // The bench view driven by real Qt events: moving an item with the left button, a right-drag onto a
 // target with the pointer shapes, an item's own pointer shape, Escape, what the view paints, its scroll
-// range and tooltips.
+// range and tooltips, taken only where a hint shows.
 #include "platform/BenchView.h"
 #include "Probe.h"
 
@@ -131,6 +131,20 @@ private slots:
         QHelpEvent help(QEvent::ToolTip, QPoint(30, 30), Surface()->mapToGlobal(QPoint(30, 30)));
         QCoreApplication::sendEvent(Surface(), &help);
         QCOMPARE(QToolTip::text(), QStringLiteral("Νερό"));
+        QVERIFY(help.isAccepted());
+    }
+
+    // Where no hint is shown the event is not taken, as by a widget without a tool tip: Qt opens its
+    // window of quick hints (a timer) only after a taken one.
+    void tooltipEventOverNoHintIsNotTaken() {
+        FA->SetHint(QStringLiteral("Νερό"));
+        FA->SetShowHint(false);
+        for (const QPoint p : {QPoint(30, 30), QPoint(100, 150)}) {
+            QHelpEvent help(QEvent::ToolTip, p, Surface()->mapToGlobal(p));
+            QCoreApplication::sendEvent(Surface(), &help);
+            QVERIFY(!help.isAccepted());
+            QVERIFY(!QToolTip::isVisible());
+        }
     }
 };
 
