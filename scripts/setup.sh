@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the labs need to build and run, when any is missing; with --tests also
 # what the tests use (reuse checks the licensing, man-db the manual pages), with --package what making
-# and checking the Debian package uses.
+# and checking the Debian package uses, with --benchmarks what the benchmarks that drive a virtual X
+# server use.
 # Run as root it calls apt-get itself; otherwise it prints the command to run and fails.
 set -euo pipefail
 
@@ -11,7 +12,8 @@ for wish in "$@"; do
     case $wish in
         --tests) packages+=(appstream desktop-file-utils clang-format reuse man-db) ;;
         --package) packages+=(dpkg-dev lintian reuse) ;;
-        *) echo "usage: setup.sh [--tests] [--package]" >&2; exit 2 ;;
+        --benchmarks) packages+=(xvfb xdotool x11-utils) ;;
+        *) echo "usage: setup.sh [--tests] [--package] [--benchmarks]" >&2; exit 2 ;;
     esac
 done
 

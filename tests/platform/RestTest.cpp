@@ -13,6 +13,8 @@
 #include "platform/Sound.h"
 #include "solutions/SolutionForm.h"
 
+#include "tests/support/OffscreenScreens.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -241,6 +243,8 @@ private slots:
 
 // As QTEST_MAIN, with the application opened as the programs open it.
 int main(int argc, char** argv) {
+    // A screen that takes the window at twice its size.
+    TOffscreenScreens screens{{1920, 1080}};
     const std::unique_ptr<QApplication> app = OpenApplication(argc, argv, QStringLiteral("no display"));
     app->setAttribute(Qt::AA_Use96Dpi, true);
     RestTest test;
