@@ -17,6 +17,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdio>
 
 TLabDriver::TServices::TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
     SetTimerService(&clock);
@@ -51,13 +52,17 @@ TBench& TLabDriver::Bench() const {
 
 std::vector<int> TLabDriver::LiveItems() const {
     std::vector<int> live;
+    live.reserve(FItems.size());
     for (const auto& [number, item] : FItems)
-        if (item) live.push_back(number);
+        live.push_back(number);
     return live;
 }
 
-// A number already given names the item that came last under it.
+// A number already given names the item that came last under it. An item has one number: a second one
+// would be an item that left the bench still named while a new one took its address.
 void TLabDriver::Name(int number, TBenchItem* item) {
+    for (const auto& [other, named] : FItems)
+        if (named == item && other != number) FNamedTwice = true;
     FItems[number] = item;
     FNextNumber = std::max(FNextNumber, number + 1);
 }
@@ -79,6 +84,55 @@ bool TLabDriver::TransferRunning() const {
                        [](const TReportedItem& r) { return r.Report.Pouring; });
 }
 
+namespace {
+
+// Exact to the last bit, so that two runs agree only where every figure does.
+void Put(std::string& out, long double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, " %La", value);
+    out += text;
+}
+
+} // namespace
+
+std::string TLabDriver::Snapshot() const {
+    const TBench& bench = Bench();
+    const auto& controls = bench.Controls();
+    std::string out = "t" + std::to_string(FClock.Now()) + " timers " +
+                      std::to_string(FClock.RunningTimers()) + (FSound.Playing.isEmpty() ? "" : " sound") +
+                      " view " + std::to_string(bench.VisibleOrigin().x) + "," +
+                      std::to_string(bench.VisibleOrigin().y) + " " + std::to_string(bench.ClientWidth()) +
+                      "x" + std::to_string(bench.ClientHeight()) + FHeard;
+    for (const TGraphicControl* control : controls) {
+        out += " |";
+        out += std::to_string(control->Left()) + "," + std::to_string(control->Top()) + " " +
+               std::to_string(control->Width()) + "x" + std::to_string(control->Height());
+        const auto* item = dynamic_cast<const TBenchItem*>(control);
+        if (!item) continue;
+        out += " k" + std::to_string(static_cast<int>(item->Kind()));
+        TItemReport r;
+        if (!item->Inspect(r)) continue;
+        for (std::size_t code = 1; code < r.Grams.size(); ++code)
+            if (r.Grams[code] != 0) {
+                out += " g" + std::to_string(code);
+                Put(out, r.Grams[code]);
+            }
+        if (r.HasVolumes)
+            for (long double v : {r.Capacity, r.Total, r.Liquid, r.Undissolved, r.Solid, r.Ethanol})
+                Put(out, v);
+        if (r.HasMass) {
+            out += " m";
+            Put(out, r.Mass);
+        }
+        for (const TBenchItem* partner : r.Partners)
+            out += " p" +
+                   std::to_string(std::find(controls.begin(), controls.end(), partner) - controls.begin());
+        out += std::string(" ") + (r.Busy ? "B" : "") + (r.Pouring ? "P" : "") + (r.Dissolving ? "D" : "") +
+               (r.Stirring ? "S" : "") + (r.HasTimer ? "T" : "");
+    }
+    return out;
+}
+
 TBenchItem* TLabDriver::ItemAt(int number) const {
     const auto found = FItems.find(number);
     return found == FItems.end() ? nullptr : found->second;
@@ -87,8 +141,9 @@ TBenchItem* TLabDriver::ItemAt(int number) const {
 // Forgets what left the bench before anything new can take its address.
 void TLabDriver::ForgetVanished() {
     const auto& controls = Bench().Controls();
-    for (auto& [number, item] : FItems)
-        if (item && std::find(controls.begin(), controls.end(), item) == controls.end()) item = nullptr;
+    for (auto at = FItems.begin(); at != FItems.end();)
+        at = std::find(controls.begin(), controls.end(), at->second) == controls.end() ? FItems.erase(at)
+                                                                                       : std::next(at);
 }
 
 TBenchItem* TLabDriver::Bin() const {
@@ -162,9 +217,11 @@ std::string TLabDriver::Perform(const TUseEvent& e) {
         if (a) Gestures::RightClick(bench, a);
         break;
     case TUse::Clear:
+        // A new bench, with every item new: the new bin may well take the address of an old item, so
+        // none is looked for by address.
         FForm->CleanBench();
         FLedger.Reset();
-        ForgetVanished();
+        FItems.clear();
         Name(e.A, Bin());
         break;
     case TUse::Scroll:
@@ -204,6 +261,10 @@ std::string TLabDriver::Check() {
     seen.SoundPlaying = !FSound.Playing.isEmpty();
     for (const QString& text : FMessages.Shown)
         seen.Messages.push_back(text.toStdString());
+    for (const QString& text : FMessages.Shown)
+        FHeard += " message " + text.toStdString();
+    for (const QString& text : FSound.Log)
+        FHeard += " sound " + text.toStdString();
     FMessages.Shown.clear();
     FSound.Log.clear();
     FLastReports = ReportAll(Bench());
@@ -211,6 +272,7 @@ std::string TLabDriver::Check() {
 }
 
 std::string TLabDriver::Play(const TUseEvent& e) {
+    FHeard.clear();
     // What the window queues for after an event (its scroll bars among it) runs as the event loop would
     // run it; painting the window, which is all else it would do, is left out.
     const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); };
@@ -236,6 +298,7 @@ std::string TLabDriver::Play(const TUseEvent& e) {
         named ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(named))) : nullptr;
     const std::string refused = Perform(e);
     if (!refused.empty()) return refused;
+    if (FNamedTwice) return "driver: an item named by two numbers";
     settle();
     if (e.Use != TUse::Clear) {
         const std::string broken = AccountForVanished(before, source);

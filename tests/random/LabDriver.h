@@ -31,9 +31,9 @@ public:
     std::string Play(const TUseEvent& event);
 
     TBench& Bench() const;
-    // The numbers of the items on the bench, the waste bin included. The event that brings an item gives
-    // it its number (the first waste bin is 0), so that an event names the same item whatever other
-    // events a shrunk list leaves out.
+    // The numbers of the items on the bench, the waste bin included, in increasing order. The event that
+    // brings an item gives it its number (the first waste bin is 0), so that an event names the same item
+    // whatever other events a shrunk list leaves out.
     std::vector<int> LiveItems() const;
     // A number no item has had yet.
     int NextNumber() const { return FNextNumber; }
@@ -42,6 +42,9 @@ public:
     int MenuSize() const;
     // Some source poured into a vessel at the last check.
     bool TransferRunning() const;
+    // The bench as it stands, in one line: the clock, the view, and every control in stacking order with
+    // its place and report, partners by their place in that order; the same run gives the same lines.
+    std::string Snapshot() const;
 
 private:
     struct TServices {
@@ -68,6 +71,8 @@ private:
     std::unique_ptr<TChildForm> FForm;
     TMatterLedger FLedger;
     std::vector<TReportedItem> FLastReports;
-    std::map<int, TBenchItem*> FItems; // by number; none once it has left the bench
+    std::map<int, TBenchItem*> FItems; // by number, those on the bench
+    bool FNamedTwice = false;
     int FNextNumber = 0;
+    std::string FHeard; // the sounds and messages of the last event, for the snapshot
 };

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -75,6 +77,41 @@ void TellCrash(int signal) {
 
 const char* LabName(TLab lab) {
     return lab == TLab::Solutions ? "solutions" : "dissolving";
+}
+
+// Every event of a run and the bench after it, two lines an event.
+struct TRunLog {
+    std::vector<std::string> Lines;
+    void Add(const TUseEvent& event, const TLabDriver& driver) {
+        Lines.push_back(ToCode(event));
+        Lines.push_back(driver.Snapshot());
+    }
+};
+
+// One episode of a seed on a fresh window: its events, the first rule broken and after which event.
+struct TEpisode {
+    std::vector<TUseEvent> Events;
+    TOutcome Outcome;
+    long long WithTransfer = 0;
+};
+
+TEpisode PlayEpisode(TLab lab, std::uint64_t seed, long long length, TRunLog* log,
+                     const std::function<void(long long)>& between = {}) {
+    TLabDriver driver(lab);
+    TUseGenerator generator(seed);
+    TEpisode episode;
+    for (long long i = 0; i < length; ++i) {
+        if (between) between(i);
+        episode.Events.push_back(generator.Next(driver));
+        std::string broken = driver.Play(episode.Events.back());
+        if (log) log->Add(episode.Events.back(), driver);
+        if (!broken.empty()) {
+            episode.Outcome = {std::move(broken), static_cast<std::size_t>(i)};
+            return episode;
+        }
+        if (driver.TransferRunning()) ++episode.WithTransfer;
+    }
+    return episode;
 }
 
 } // namespace
@@ -138,6 +175,35 @@ private slots:
         }
     }
 
+    // The same seed twice, the second time after another seed's episode and with the heap cluttered
+    // between events, so that no item takes the address it had the first time: the same events and the
+    // same bench after each, line for line.
+    void sameSeedSameRun() {
+        for (TLab lab : {TLab::Solutions, TLab::Dissolving}) {
+            for (std::uint64_t seed : {11u, 12u}) {
+                TRunLog first;
+                TRunLog second;
+                const TEpisode one = PlayEpisode(lab, seed, EpisodeLength, &first);
+                PlayEpisode(lab, seed + 100, EpisodeLength / 4, nullptr);
+                std::vector<std::unique_ptr<char[]>> clutter;
+                const TEpisode two = PlayEpisode(lab, seed, EpisodeLength, &second, [&](long long i) {
+                    clutter.push_back(std::make_unique<char[]>(static_cast<std::size_t>(16 + i * 7 % 400)));
+                });
+                QVERIFY2(one.Outcome.Broken.empty(), one.Outcome.Broken.c_str());
+                QCOMPARE(first.Lines.size(), second.Lines.size());
+                for (std::size_t i = 0; i < first.Lines.size(); ++i)
+                    QVERIFY2(first.Lines[i] == second.Lines[i],
+                             qPrintable(QStringLiteral("%1 lab, seed %2, line %3:\n%4\nagainst\n%5")
+                                            .arg(LabName(lab))
+                                            .arg(seed)
+                                            .arg(i)
+                                            .arg(QString::fromStdString(first.Lines[i]),
+                                                 QString::fromStdString(second.Lines[i]))));
+                QCOMPARE(one.WithTransfer, two.WithTransfer);
+            }
+        }
+    }
+
     void randomUse_data() {
         QTest::addColumn<TLab>("lab");
         // The share of events after which a transfer runs, at least.
@@ -145,12 +211,17 @@ private slots:
         QTest::addRow("solutions") << TLab::Solutions << 0.02;
         QTest::addRow("dissolving") << TLab::Dissolving << 0.02;
     }
-    // LABS_RANDOM_EVENTS sets the number of events per lab, LABS_RANDOM_SEED the first seed.
+    // LABS_RANDOM_EVENTS sets the number of events per lab, LABS_RANDOM_SEED the first seed;
+    // LABS_RANDOM_LOG names a file that gets every event and the bench after it, to compare two runs.
     void randomUse() {
         QFETCH(TLab, lab);
         QFETCH(double, transferShare);
         const long long total = EnvNumber("LABS_RANDOM_EVENTS", DefaultEvents);
         const auto firstSeed = static_cast<std::uint64_t>(EnvNumber("LABS_RANDOM_SEED", 1));
+        const char* logName = std::getenv("LABS_RANDOM_LOG");
+        std::ofstream logFile;
+        if (logName && *logName)
+            logFile.open(std::string(logName) + "." + LabName(lab), std::ios::out | std::ios::trunc);
         QElapsedTimer clock;
         clock.start();
         long long played = 0;
@@ -160,18 +231,19 @@ private slots:
                 CrashNote, sizeof CrashNote,
                 "random use ended by a signal (a crash, or the watchdog): %s lab, LABS_RANDOM_SEED=%llu\n",
                 LabName(lab), static_cast<unsigned long long>(seed));
-            TLabDriver driver(lab);
-            TUseGenerator generator(seed);
-            std::vector<TUseEvent> events;
-            for (int i = 0; i < EpisodeLength && played < total; ++i, ++played) {
-                events.push_back(generator.Next(driver));
-                const std::string broken = driver.Play(events.back());
-                if (!broken.empty()) {
-                    ReportFailure(lab, seed, std::move(events), broken);
-                    QFAIL(broken.c_str());
-                }
-                if (driver.TransferRunning()) ++withTransfer;
+            TRunLog log;
+            const long long length = std::min<long long>(EpisodeLength, total - played);
+            TEpisode episode = PlayEpisode(lab, seed, length, logFile.is_open() ? &log : nullptr);
+            for (const std::string& line : log.Lines)
+                logFile << line << '\n';
+            if (!episode.Outcome.Broken.empty()) {
+                logFile.flush();
+                episode.Events.resize(episode.Outcome.At + 1);
+                ReportFailure(lab, seed, std::move(episode.Events), episode.Outcome.Broken);
+                QFAIL(episode.Outcome.Broken.c_str());
             }
+            played += length;
+            withTransfer += episode.WithTransfer;
         }
         std::printf(
             "random use, %s lab: %lld events from seed %llu in %.1f s, a transfer running after %lld\n",
