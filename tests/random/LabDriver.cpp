@@ -39,6 +39,7 @@ TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages) {
         FForm = std::make_unique<TMiscibilityForm>();
     FForm->show();
     Name(0, Bin());
+    FLastReports = ReportAll(Bench());
 }
 
 // The window, and with it every item, timer and sound, goes before the services are put back.
@@ -271,26 +272,36 @@ std::string TLabDriver::Check() {
     return CheckBench(Bench(), FLastReports, FLedger, seen);
 }
 
+// What the window queues meanwhile (its scroll bars and layout, repaints, items freed later) is delivered
+// as the event loop would deliver it after the event; all of it, so that nothing piles up.
+namespace {
+
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// The reports of the last check stand for the bench before the next event: nothing happens in between.
 std::string TLabDriver::Play(const TUseEvent& e) {
     FHeard.clear();
-    // What the window queues for after an event (its scroll bars among it) runs as the event loop would
-    // run it; painting the window, which is all else it would do, is left out.
-    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); };
     if (e.Use == TUse::Tick) {
         const int ms = e.A == 50 ? 50 : 100;
         for (int i = 0; i < std::max(1, e.B); ++i) {
-            const auto before = ReportAll(Bench());
-            FClock.Advance(ms);
+            // At rest no timer runs, so the rest of the wait passes in one step with nothing to fire.
+            const int step = FClock.RunningTimers() == 0 ? ms * (std::max(1, e.B) - i) : ms;
+            FClock.Advance(step);
             Bench().FlushDestroyed();
-            settle();
-            std::string broken = AccountForVanished(before, nullptr);
+            Settle();
+            std::string broken = AccountForVanished(FLastReports, nullptr);
             ForgetVanished();
             if (broken.empty()) broken = Check();
-            if (!broken.empty()) return broken;
+            if (!broken.empty() || step != ms) return broken;
         }
         return {};
     }
-    const auto before = ReportAll(Bench());
+    const std::vector<TReportedItem> before = std::move(FLastReports);
     const bool drag = e.Use == TUse::Drag || e.Use == TUse::DragToBin || e.Use == TUse::CancelDrag;
     // What the right press takes is the topmost item at the named item's centre.
     const TBenchItem* named = drag ? ItemAt(e.A) : nullptr;
@@ -299,7 +310,7 @@ std::string TLabDriver::Play(const TUseEvent& e) {
     const std::string refused = Perform(e);
     if (!refused.empty()) return refused;
     if (FNamedTwice) return "driver: an item named by two numbers";
-    settle();
+    Settle();
     if (e.Use != TUse::Clear) {
         const std::string broken = AccountForVanished(before, source);
         ForgetVanished();

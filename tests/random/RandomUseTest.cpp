@@ -25,7 +25,7 @@ constexpr int EpisodeLength = 1000; // events on one fresh window; a failure is 
 #ifdef LABS_SANITIZED_BUILD
 constexpr long long DefaultEvents = 10000;
 #else
-constexpr long long DefaultEvents = 100000;
+constexpr long long DefaultEvents = 500000;
 #endif
 
 long long EnvNumber(const char* name, long long fallback) {
