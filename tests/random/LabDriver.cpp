@@ -1,6 +1,8 @@
 // Playing events on a lab window: each gesture on the item it names, the account of matter, the checks.
 #include "LabDriver.h"
 
+#include "Coverage.h"
+
 #include "tests/support/Gestures.h"
 
 #include "bench/BenchItem.h"
@@ -291,30 +293,43 @@ std::string TLabDriver::Play(const TUseEvent& e) {
         for (int i = 0; i < std::max(1, e.B); ++i) {
             // At rest no timer runs, so the rest of the wait passes in one step with nothing to fire.
             const int step = FClock.RunningTimers() == 0 ? ms * (std::max(1, e.B) - i) : ms;
+            const std::vector<TReportedItem> before = std::move(FLastReports);
             FClock.Advance(step);
             Bench().FlushDestroyed();
             Settle();
-            std::string broken = AccountForVanished(FLastReports, nullptr);
+            std::string broken = AccountForVanished(before, nullptr);
             ForgetVanished();
             if (broken.empty()) broken = Check();
-            if (!broken.empty() || step != ms) return broken;
+            if (!broken.empty()) return broken;
+            if (FCoverage) FCoverage->Observe({e, true, before, FLastReports});
+            if (step != ms) break;
         }
         return {};
     }
     const std::vector<TReportedItem> before = std::move(FLastReports);
+    // What a press takes is the topmost item at the named item's centre; a drop goes to the topmost one
+    // under the pointer.
+    const auto topmost = [this](const TBenchItem* item) {
+        return item && InView(item)
+                   ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(item)))
+                   : nullptr;
+    };
     const bool drag = e.Use == TUse::Drag || e.Use == TUse::DragToBin || e.Use == TUse::CancelDrag;
-    // What the right press takes is the topmost item at the named item's centre.
-    const TBenchItem* named = drag ? ItemAt(e.A) : nullptr;
-    const TBenchItem* source =
-        named ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(named))) : nullptr;
+    const bool press =
+        drag || e.Use == TUse::Click || e.Use == TUse::DoubleClick || e.Use == TUse::RightClick;
+    const TBenchItem* source = press ? topmost(ItemAt(e.A)) : nullptr;
+    const TBenchItem* target = e.Use == TUse::Drag ? topmost(ItemAt(e.B)) : nullptr;
     const std::string refused = Perform(e);
     if (!refused.empty()) return refused;
     if (FNamedTwice) return "driver: an item named by two numbers";
     Settle();
     if (e.Use != TUse::Clear) {
-        const std::string broken = AccountForVanished(before, source);
+        const std::string broken = AccountForVanished(before, drag ? source : nullptr);
         ForgetVanished();
         if (!broken.empty()) return broken;
     }
-    return Check();
+    std::string broken = Check();
+    if (broken.empty() && FCoverage)
+        FCoverage->Observe({e, false, before, FLastReports, source, target == source ? nullptr : target});
+    return broken;
 }

@@ -19,6 +19,7 @@
 class TBench;
 class TBenchItem;
 class TChildForm;
+class TCoverage;
 
 class TLabDriver {
 public:
@@ -29,6 +30,12 @@ public:
 
     // Plays the event; the first bench rule it broke, or empty.
     std::string Play(const TUseEvent& event);
+
+    // Marks on the map what each step covered; none: nothing is marked.
+    void Cover(TCoverage* coverage) { FCoverage = coverage; }
+    // The reports of every item on the bench at the last check, and the number of the item on the bench.
+    const std::vector<TReportedItem>& Reports() const { return FLastReports; }
+    TBenchItem* ItemAt(int number) const;
 
     TBench& Bench() const;
     // The numbers of the items on the bench, the waste bin included, in increasing order. The event that
@@ -54,7 +61,6 @@ private:
         TServices& operator=(const TServices&) = delete;
     };
 
-    TBenchItem* ItemAt(int number) const;
     bool InView(const TBenchItem* item) const;
     void ForgetVanished();
     TBenchItem* Bin() const;
@@ -73,6 +79,7 @@ private:
     std::vector<TReportedItem> FLastReports;
     std::map<int, TBenchItem*> FItems; // by number, those on the bench
     bool FNamedTwice = false;
+    TCoverage* FCoverage = nullptr;
     int FNextNumber = 0;
     std::string FHeard; // the sounds and messages of the last event, for the snapshot
 };

@@ -1,5 +1,6 @@
 // Random use of both lab windows: long seeded runs of events, each followed by the bench rules, and the
 // shrunk event lists of the faults such runs found, replayed as regression cases.
+#include "Coverage.h"
 #include "LabDriver.h"
 #include "Regressions.h"
 #include "Shrink.h"
@@ -21,7 +22,14 @@
 
 namespace {
 
-constexpr int EpisodeLength = 1000; // events on one fresh window; a failure is shrunk within its episode
+// Events on one fresh window, long enough for an episode's steering to prepare contents and pour them on;
+// a failure is shrunk within its episode.
+constexpr int EpisodeLength = 4000;
+// The start of an episode that two runs of its seed compare, event for event.
+constexpr int ComparedEvents = 1500;
+// The default run, from seed 1 and at least this long, covers every reachable entry of its lab's map or
+// fails; other runs print what they left uncovered.
+constexpr long long CoveringEvents = 500000;
 #ifdef LABS_SANITIZED_BUILD
 constexpr long long DefaultEvents = 10000;
 #else
@@ -95,10 +103,21 @@ struct TEpisode {
     long long WithTransfer = 0;
 };
 
+// The episode's own map steers its events, so that its seed alone plays it again; what it covered is
+// added to the run's map.
 TEpisode PlayEpisode(TLab lab, std::uint64_t seed, long long length, TRunLog* log,
-                     const std::function<void(long long)>& between = {}) {
+                     const std::function<void(long long)>& between = {}, TCoverage* covered = nullptr) {
     TLabDriver driver(lab);
-    TUseGenerator generator(seed);
+    TCoverage coverage(lab);
+    driver.Cover(&coverage);
+    TUseGenerator generator(seed, &coverage);
+    struct TAddOnExit {
+        TCoverage& From;
+        TCoverage* To;
+        ~TAddOnExit() {
+            if (To) To->Merge(From);
+        }
+    } addOnExit{coverage, covered};
     TEpisode episode;
     for (long long i = 0; i < length; ++i) {
         if (between) between(i);
@@ -183,10 +202,10 @@ private slots:
             for (std::uint64_t seed : {11u, 12u}) {
                 TRunLog first;
                 TRunLog second;
-                const TEpisode one = PlayEpisode(lab, seed, EpisodeLength, &first);
-                PlayEpisode(lab, seed + 100, EpisodeLength / 4, nullptr);
+                const TEpisode one = PlayEpisode(lab, seed, ComparedEvents, &first);
+                PlayEpisode(lab, seed + 100, ComparedEvents / 4, nullptr);
                 std::vector<std::unique_ptr<char[]>> clutter;
-                const TEpisode two = PlayEpisode(lab, seed, EpisodeLength, &second, [&](long long i) {
+                const TEpisode two = PlayEpisode(lab, seed, ComparedEvents, &second, [&](long long i) {
                     clutter.push_back(std::make_unique<char[]>(static_cast<std::size_t>(16 + i * 7 % 400)));
                 });
                 QVERIFY2(one.Outcome.Broken.empty(), one.Outcome.Broken.c_str());
@@ -226,6 +245,7 @@ private slots:
         clock.start();
         long long played = 0;
         long long withTransfer = 0;
+        TCoverage coverage(lab);
         for (std::uint64_t seed = firstSeed; played < total; ++seed) {
             std::snprintf(
                 CrashNote, sizeof CrashNote,
@@ -233,7 +253,8 @@ private slots:
                 LabName(lab), static_cast<unsigned long long>(seed));
             TRunLog log;
             const long long length = std::min<long long>(EpisodeLength, total - played);
-            TEpisode episode = PlayEpisode(lab, seed, length, logFile.is_open() ? &log : nullptr);
+            TEpisode episode =
+                PlayEpisode(lab, seed, length, logFile.is_open() ? &log : nullptr, {}, &coverage);
             for (const std::string& line : log.Lines)
                 logFile << line << '\n';
             if (!episode.Outcome.Broken.empty()) {
@@ -249,6 +270,22 @@ private slots:
             "random use, %s lab: %lld events from seed %llu in %.1f s, a transfer running after %lld\n",
             LabName(lab), played, static_cast<unsigned long long>(firstSeed), clock.elapsed() / 1000.0,
             withTransfer);
+        const std::vector<std::string> uncovered = coverage.Uncovered();
+        std::printf("coverage of the %s lab: %zu of %zu entries, %zu of %zu accepted drops\n", LabName(lab),
+                    coverage.Size() - uncovered.size(), coverage.Size(),
+                    coverage.Size(false) - coverage.Uncovered(false).size(), coverage.Size(false));
+        for (const std::string& entry : uncovered)
+            std::printf("    not covered: %s\n", entry.c_str());
+        // LABS_RANDOM_COVERAGE=1 prints the whole map, with how often each entry was seen.
+        if (std::getenv("LABS_RANDOM_COVERAGE")) {
+            for (const std::string& entry : coverage.Uncovered(false))
+                std::printf("    not covered: %s\n", entry.c_str());
+            for (const auto& [entry, count] : coverage.Seen())
+                std::printf("    %lld  %s\n", count, entry.c_str());
+        }
+        std::fflush(stdout);
+        if (firstSeed == 1 && total >= CoveringEvents)
+            QVERIFY2(uncovered.empty(), "the run left reachable entries of the coverage map uncovered");
         // A driver whose gestures missed their items would pass every check while doing nothing.
         QVERIFY2(static_cast<double>(withTransfer) >= transferShare * static_cast<double>(played),
                  "too few transfers ran for the run to mean much");
