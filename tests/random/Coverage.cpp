@@ -23,10 +23,6 @@ const TReportedItem* Find(const std::vector<TReportedItem>& reports, const TBenc
     return nullptr;
 }
 
-bool IsInstrument(TItemKind kind) {
-    return kind == TItemKind::Rod || kind == TItemKind::Pycnometer || kind == TItemKind::Balance;
-}
-
 // The partner a receiving vessel pours from: the one that is no instrument.
 const TReportedItem* PouringFrom(const std::vector<TReportedItem>& reports, const TItemReport& vessel) {
     for (const TBenchItem* partner : vessel.Partners)
@@ -74,6 +70,10 @@ const char* NameOf(TContents contents) {
 bool IsVessel(TItemKind kind) {
     return kind == TItemKind::Glass250ml || kind == TItemKind::Cylinder100ml || kind == TItemKind::Tube ||
            kind == TItemKind::Cylinder10ml;
+}
+
+bool IsInstrument(TItemKind kind) {
+    return kind == TItemKind::Rod || kind == TItemKind::Pycnometer || kind == TItemKind::Balance;
 }
 
 const char* NameOf(TItemKind kind) {

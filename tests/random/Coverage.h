@@ -1,7 +1,8 @@
 // TCoverage: the map of what matters in a lab's random use, read from the items' reports before and after
 // every step: what each kind of vessel was poured from, how each transfer ended, how dissolving ended,
 // which instrument stood in or held which vessel, and which drops were accepted or refused. Each lab's
-// map names the entries that random use can reach; a run that leaves one of them uncovered fails.
+// map names the entries that random use can reach, those the default run must cover and the cells of the
+// drop tables it is only steered towards.
 #pragma once
 
 #include "BenchChecks.h"
@@ -28,6 +29,7 @@ enum class TContents {
 TContents ContentsOf(const TItemReport& report);
 const char* NameOf(TContents contents);
 bool IsVessel(TItemKind kind);
+bool IsInstrument(TItemKind kind);
 const char* NameOf(TItemKind kind);
 // The substances held, as a set of their codes' bits, and named: "water+salt", or "empty".
 unsigned SubstancesOf(const TItemReport& report);
@@ -38,7 +40,7 @@ std::string Composition(const TItemReport& report);
 // the item taken and the one under the pointer at the drop.
 struct TStep {
     const TUseEvent& Event;
-    bool Tick; // a tick of the clock, within a tick event or a rest over the target of a drag
+    bool Tick; // one tick of a tick event, or its whole wait at rest
     const std::vector<TReportedItem>& Before;
     const std::vector<TReportedItem>& After;
     const TBenchItem* Source = nullptr;

@@ -111,13 +111,6 @@ TEpisode PlayEpisode(TLab lab, std::uint64_t seed, long long length, TRunLog* lo
     TCoverage coverage(lab);
     driver.Cover(&coverage);
     TUseGenerator generator(seed, &coverage);
-    struct TAddOnExit {
-        TCoverage& From;
-        TCoverage* To;
-        ~TAddOnExit() {
-            if (To) To->Merge(From);
-        }
-    } addOnExit{coverage, covered};
     TEpisode episode;
     for (long long i = 0; i < length; ++i) {
         if (between) between(i);
@@ -126,10 +119,11 @@ TEpisode PlayEpisode(TLab lab, std::uint64_t seed, long long length, TRunLog* lo
         if (log) log->Add(episode.Events.back(), driver);
         if (!broken.empty()) {
             episode.Outcome = {std::move(broken), static_cast<std::size_t>(i)};
-            return episode;
+            break;
         }
         if (driver.TransferRunning()) ++episode.WithTransfer;
     }
+    if (covered) covered->Merge(coverage);
     return episode;
 }
 

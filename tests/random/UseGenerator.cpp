@@ -42,10 +42,6 @@ std::uint64_t Fingerprint(const std::string& text) {
     return hash;
 }
 
-bool IsInstrument(TItemKind kind) {
-    return kind == TItemKind::Rod || kind == TItemKind::Pycnometer || kind == TItemKind::Balance;
-}
-
 } // namespace
 
 // An entry not covered yet counts once; one of the few this seed's episode singles out counts many times,
