@@ -154,7 +154,7 @@ std::optional<TUseEvent> TUseGenerator::Steer(const TLabDriver& driver) {
 }
 
 TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
-    if (FCoverage && Below(2) == 0)
+    if (FCoverage && Below(3) == 0)
         if (const std::optional<TUseEvent> steered = Steer(driver)) return *steered;
     const std::vector<int> live = driver.LiveItems();
     const int items = static_cast<int>(live.size());

@@ -1,6 +1,6 @@
 // TUseGenerator: random events for a lab window, seeded, weighted towards what makes things happen: many
 // ticks, drags between items, and new items while the bench is thin. Given a coverage map, it steers one
-// event in a few towards what the map has not seen yet: a drop that pours what no vessel of that kind was
+// event in three towards what the map has not seen yet: a drop that pours what no vessel of that kind was
 // poured from or makes contents it never held, an instrument not yet put to a vessel, a transfer ended a
 // way it never ended, a pour left to run to its end.
 #pragma once
