@@ -310,9 +310,7 @@ void TCoverage::ObserveVessel(const TStep& step, const TReportedItem& item, cons
                                     : "source runs short") +
                      " into the " + vessel);
         } else if (e.Use == TUse::Click || e.Use == TUse::DoubleClick) {
-            const TReportedItem* clicked = nullptr;
-            for (const TReportedItem& r : step.Before)
-                if (r.Item == step.Source) clicked = &r;
+            const TReportedItem* clicked = Find(step.Before, step.Source);
             Mark(std::string("end: ") +
                  (clicked && clicked->Kind == TItemKind::Balance ? "balance release" : "click") +
                  " of a pour into the " + vessel);
