@@ -1,6 +1,8 @@
 // Playing events on a lab window: each gesture on the item it names, the account of matter, the checks.
 #include "LabDriver.h"
 
+#include "Coverage.h"
+
 #include "tests/support/Gestures.h"
 
 #include "bench/BenchItem.h"
@@ -17,6 +19,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdio>
 
 TLabDriver::TServices::TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
     SetTimerService(&clock);
@@ -38,6 +41,7 @@ TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages) {
         FForm = std::make_unique<TMiscibilityForm>();
     FForm->show();
     Name(0, Bin());
+    FLastReports = ReportAll(Bench());
 }
 
 // The window, and with it every item, timer and sound, goes before the services are put back.
@@ -51,13 +55,17 @@ TBench& TLabDriver::Bench() const {
 
 std::vector<int> TLabDriver::LiveItems() const {
     std::vector<int> live;
+    live.reserve(FItems.size());
     for (const auto& [number, item] : FItems)
-        if (item) live.push_back(number);
+        live.push_back(number);
     return live;
 }
 
-// A number already given names the item that came last under it.
+// A number already given names the item that came last under it. An item has one number: a second one
+// would be an item that left the bench still named while a new one took its address.
 void TLabDriver::Name(int number, TBenchItem* item) {
+    for (const auto& [other, named] : FItems)
+        if (named == item && other != number) FNamedTwice = true;
     FItems[number] = item;
     FNextNumber = std::max(FNextNumber, number + 1);
 }
@@ -79,6 +87,55 @@ bool TLabDriver::TransferRunning() const {
                        [](const TReportedItem& r) { return r.Report.Pouring; });
 }
 
+namespace {
+
+// Exact to the last bit, so that two runs agree only where every figure does.
+void Put(std::string& out, long double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, " %La", value);
+    out += text;
+}
+
+} // namespace
+
+std::string TLabDriver::Snapshot() const {
+    const TBench& bench = Bench();
+    const auto& controls = bench.Controls();
+    std::string out = "t" + std::to_string(FClock.Now()) + " timers " +
+                      std::to_string(FClock.RunningTimers()) + (FSound.Playing.isEmpty() ? "" : " sound") +
+                      " view " + std::to_string(bench.VisibleOrigin().x) + "," +
+                      std::to_string(bench.VisibleOrigin().y) + " " + std::to_string(bench.ClientWidth()) +
+                      "x" + std::to_string(bench.ClientHeight()) + FHeard;
+    for (const TGraphicControl* control : controls) {
+        out += " |";
+        out += std::to_string(control->Left()) + "," + std::to_string(control->Top()) + " " +
+               std::to_string(control->Width()) + "x" + std::to_string(control->Height());
+        const auto* item = dynamic_cast<const TBenchItem*>(control);
+        if (!item) continue;
+        out += " k" + std::to_string(static_cast<int>(item->Kind()));
+        TItemReport r;
+        if (!item->Inspect(r)) continue;
+        for (std::size_t code = 1; code < r.Grams.size(); ++code)
+            if (r.Grams[code] != 0) {
+                out += " g" + std::to_string(code);
+                Put(out, r.Grams[code]);
+            }
+        if (r.HasVolumes)
+            for (long double v : {r.Capacity, r.Total, r.Liquid, r.Undissolved, r.Solid, r.Ethanol})
+                Put(out, v);
+        if (r.HasMass) {
+            out += " m";
+            Put(out, r.Mass);
+        }
+        for (const TBenchItem* partner : r.Partners)
+            out += " p" +
+                   std::to_string(std::find(controls.begin(), controls.end(), partner) - controls.begin());
+        out += std::string(" ") + (r.Busy ? "B" : "") + (r.Pouring ? "P" : "") + (r.Dissolving ? "D" : "") +
+               (r.Stirring ? "S" : "") + (r.HasTimer ? "T" : "");
+    }
+    return out;
+}
+
 TBenchItem* TLabDriver::ItemAt(int number) const {
     const auto found = FItems.find(number);
     return found == FItems.end() ? nullptr : found->second;
@@ -87,8 +144,9 @@ TBenchItem* TLabDriver::ItemAt(int number) const {
 // Forgets what left the bench before anything new can take its address.
 void TLabDriver::ForgetVanished() {
     const auto& controls = Bench().Controls();
-    for (auto& [number, item] : FItems)
-        if (item && std::find(controls.begin(), controls.end(), item) == controls.end()) item = nullptr;
+    for (auto at = FItems.begin(); at != FItems.end();)
+        at = std::find(controls.begin(), controls.end(), at->second) == controls.end() ? FItems.erase(at)
+                                                                                       : std::next(at);
 }
 
 TBenchItem* TLabDriver::Bin() const {
@@ -162,9 +220,11 @@ std::string TLabDriver::Perform(const TUseEvent& e) {
         if (a) Gestures::RightClick(bench, a);
         break;
     case TUse::Clear:
+        // A new bench, with every item new: the new bin may well take the address of an old item, so
+        // none is looked for by address.
         FForm->CleanBench();
         FLedger.Reset();
-        ForgetVanished();
+        FItems.clear();
         Name(e.A, Bin());
         break;
     case TUse::Scroll:
@@ -204,43 +264,72 @@ std::string TLabDriver::Check() {
     seen.SoundPlaying = !FSound.Playing.isEmpty();
     for (const QString& text : FMessages.Shown)
         seen.Messages.push_back(text.toStdString());
+    for (const QString& text : FMessages.Shown)
+        FHeard += " message " + text.toStdString();
+    for (const QString& text : FSound.Log)
+        FHeard += " sound " + text.toStdString();
     FMessages.Shown.clear();
     FSound.Log.clear();
     FLastReports = ReportAll(Bench());
     return CheckBench(Bench(), FLastReports, FLedger, seen);
 }
 
+// What the window queues meanwhile (its scroll bars and layout, repaints, items freed later) is delivered
+// as the event loop would deliver it after the event; all of it, so that nothing piles up.
+namespace {
+
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// The reports of the last check stand for the bench before the next event: nothing happens in between.
 std::string TLabDriver::Play(const TUseEvent& e) {
-    // What the window queues for after an event (its scroll bars among it) runs as the event loop would
-    // run it; painting the window, which is all else it would do, is left out.
-    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); };
+    FHeard.clear();
     if (e.Use == TUse::Tick) {
         const int ms = e.A == 50 ? 50 : 100;
         for (int i = 0; i < std::max(1, e.B); ++i) {
-            const auto before = ReportAll(Bench());
-            FClock.Advance(ms);
+            // At rest no timer runs, so the rest of the wait passes in one step with nothing to fire.
+            const int step = FClock.RunningTimers() == 0 ? ms * (std::max(1, e.B) - i) : ms;
+            const std::vector<TReportedItem> before = std::move(FLastReports);
+            FClock.Advance(step);
             Bench().FlushDestroyed();
-            settle();
+            Settle();
             std::string broken = AccountForVanished(before, nullptr);
             ForgetVanished();
             if (broken.empty()) broken = Check();
             if (!broken.empty()) return broken;
+            if (FCoverage) FCoverage->Observe({e, true, before, FLastReports});
+            if (step != ms) break;
         }
         return {};
     }
-    const auto before = ReportAll(Bench());
+    const std::vector<TReportedItem> before = std::move(FLastReports);
+    // What a press takes is the topmost item at the named item's centre; a drop goes to the topmost one
+    // under the pointer.
+    const auto topmost = [this](const TBenchItem* item) {
+        return item && InView(item)
+                   ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(item)))
+                   : nullptr;
+    };
     const bool drag = e.Use == TUse::Drag || e.Use == TUse::DragToBin || e.Use == TUse::CancelDrag;
-    // What the right press takes is the topmost item at the named item's centre.
-    const TBenchItem* named = drag ? ItemAt(e.A) : nullptr;
-    const TBenchItem* source =
-        named ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(named))) : nullptr;
+    const bool press =
+        drag || e.Use == TUse::Click || e.Use == TUse::DoubleClick || e.Use == TUse::RightClick;
+    const TBenchItem* source = press ? topmost(ItemAt(e.A)) : nullptr;
+    const TBenchItem* target = e.Use == TUse::Drag ? topmost(ItemAt(e.B)) : nullptr;
     const std::string refused = Perform(e);
     if (!refused.empty()) return refused;
-    settle();
+    if (FNamedTwice) return "driver: an item named by two numbers";
+    Settle();
     if (e.Use != TUse::Clear) {
-        const std::string broken = AccountForVanished(before, source);
+        const std::string broken = AccountForVanished(before, drag ? source : nullptr);
         ForgetVanished();
         if (!broken.empty()) return broken;
     }
-    return Check();
+    std::string broken = Check();
+    if (broken.empty() && FCoverage)
+        FCoverage->Observe({e, false, before, FLastReports, source, target == source ? nullptr : target});
+    return broken;
 }

@@ -19,6 +19,7 @@
 class TBench;
 class TBenchItem;
 class TChildForm;
+class TCoverage;
 
 class TLabDriver {
 public:
@@ -30,10 +31,16 @@ public:
     // Plays the event; the first bench rule it broke, or empty.
     std::string Play(const TUseEvent& event);
 
+    // Marks on the map what each step covered; none: nothing is marked.
+    void Cover(TCoverage* coverage) { FCoverage = coverage; }
+    // The reports of every item on the bench at the last check, and the number of the item on the bench.
+    const std::vector<TReportedItem>& Reports() const { return FLastReports; }
+    TBenchItem* ItemAt(int number) const;
+
     TBench& Bench() const;
-    // The numbers of the items on the bench, the waste bin included. The event that brings an item gives
-    // it its number (the first waste bin is 0), so that an event names the same item whatever other
-    // events a shrunk list leaves out.
+    // The numbers of the items on the bench, the waste bin included, in increasing order. The event that
+    // brings an item gives it its number (the first waste bin is 0), so that an event names the same item
+    // whatever other events a shrunk list leaves out.
     std::vector<int> LiveItems() const;
     // A number no item has had yet.
     int NextNumber() const { return FNextNumber; }
@@ -42,6 +49,9 @@ public:
     int MenuSize() const;
     // Some source poured into a vessel at the last check.
     bool TransferRunning() const;
+    // The bench as it stands, in one line: the clock, the view, and every control in stacking order with
+    // its place and report, partners by their place in that order; the same run gives the same lines.
+    std::string Snapshot() const;
 
 private:
     struct TServices {
@@ -51,7 +61,6 @@ private:
         TServices& operator=(const TServices&) = delete;
     };
 
-    TBenchItem* ItemAt(int number) const;
     bool InView(const TBenchItem* item) const;
     void ForgetVanished();
     TBenchItem* Bin() const;
@@ -68,6 +77,9 @@ private:
     std::unique_ptr<TChildForm> FForm;
     TMatterLedger FLedger;
     std::vector<TReportedItem> FLastReports;
-    std::map<int, TBenchItem*> FItems; // by number; none once it has left the bench
+    std::map<int, TBenchItem*> FItems; // by number, those on the bench
+    bool FNamedTwice = false;
+    TCoverage* FCoverage = nullptr;
     int FNextNumber = 0;
+    std::string FHeard; // the sounds and messages of the last event, for the snapshot
 };

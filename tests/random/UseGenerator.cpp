@@ -1,9 +1,12 @@
 // The weights of the events and the draws behind them.
 #include "UseGenerator.h"
 
+#include "Coverage.h"
 #include "LabDriver.h"
 
 #include "platform/Bench.h"
+
+#include <algorithm>
 
 // splitmix64: the same events from the same seed with every standard library.
 std::uint64_t TUseGenerator::Draw() {
@@ -17,7 +20,142 @@ int TUseGenerator::Below(int n) {
     return n > 0 ? static_cast<int>(Draw() % static_cast<std::uint64_t>(n)) : 0;
 }
 
+namespace {
+
+// What a vessel would hold once the source's contents have joined its own.
+std::vector<TContents> AfterPour(TContents source, TContents vessel, bool sameLiquid) {
+    const auto liquid = [](TContents c) { return c != TContents::Empty && c != TContents::DrySolid; };
+    const auto solid = [](TContents c) {
+        return c == TContents::Solution || c == TContents::SolutionWithSolid || c == TContents::DrySolid;
+    };
+    if (vessel == TContents::Empty) return {source};
+    if (!liquid(source) && !liquid(vessel)) return {TContents::DrySolid};
+    if (!solid(source) && !solid(vessel)) return {sameLiquid ? source : TContents::LiquidMixture};
+    return {TContents::Solution, TContents::SolutionWithSolid};
+}
+
+// FNV-1a, the same on every standard library.
+std::uint64_t Fingerprint(const std::string& text) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return hash;
+}
+
+} // namespace
+
+// An entry not covered yet counts once; one of the few this seed's episode singles out counts many times,
+// so that each episode goes after some of the rare ones in earnest.
+int TUseGenerator::Worth(const std::string& entry) const {
+    if (!FCoverage->Open(entry)) return 0;
+    return (Fingerprint(entry) ^ FFocus) % 16 == 0 ? 40 : 1;
+}
+
+// Each event that would cover something new is a candidate as many times as what it would cover is worth.
+std::optional<TUseEvent> TUseGenerator::Steer(const TLabDriver& driver) {
+    struct TLive {
+        int Number;
+        const TReportedItem* Item;
+        TContents Contents;
+        unsigned Substances;
+        std::string Composition;
+    };
+    std::vector<TLive> live;
+    for (int number : driver.LiveItems()) {
+        const TBenchItem* item = driver.ItemAt(number);
+        for (const TReportedItem& r : driver.Reports())
+            if (r.Item == item)
+                live.push_back(
+                    {number, &r, ContentsOf(r.Report), SubstancesOf(r.Report), Composition(r.Report)});
+    }
+    // Contents worth preparing: what some open cell wants a source or a vessel to hold.
+    if (FPreparedFor != FCoverage->Version()) {
+        FPreparedFor = FCoverage->Version();
+        FWantedHeld.clear();
+        for (const TCoverage::TCell& cell : FCoverage->Cells())
+            if (FCoverage->Open(cell.Entry)) {
+                ++FWantedHeld[cell.Source + " of " + cell.SourceHolds];
+                ++FWantedHeld[cell.Vessel + " of " + cell.VesselHolds];
+            }
+    }
+    const auto preparing = [this](const std::string& kind, const std::string& holds) {
+        const auto found = FWantedHeld.find(kind + " of " + holds);
+        return found == FWantedHeld.end() ? 0 : std::min(found->second, 4);
+    };
+    std::vector<std::pair<TUseEvent, int>> candidates;
+    int sum = 0;
+    const auto offer = [&](const TUseEvent& event, int worth) {
+        if (worth <= 0) return;
+        candidates.emplace_back(event, worth);
+        sum += worth;
+    };
+    for (const TLive& vessel : live) {
+        const TItemKind kind = vessel.Item->Kind;
+        if (!IsVessel(kind)) continue;
+        const TItemReport& v = vessel.Item->Report;
+        const std::string name = NameOf(kind);
+        if (v.Pouring) {
+            // Let it run to its end, now and then: a long pour costs many ticks.
+            int open = 0;
+            for (const char* pourCase : {"full step", "source runs short", "vessel fills", "both at once"})
+                open += FCoverage->Open(std::string("case: ") + pourCase + " into the " + name) ? 1 : 0;
+            offer({TUse::Tick, 100, 10 + Below(150), 0}, open);
+            offer({TUse::Click, vessel.Number, 0, 0}, Worth("end: click of a pour into the " + name));
+            offer({TUse::Clear, driver.NextNumber(), 0, 0}, Worth("end: clear of a pour into the " + name));
+            for (const TLive& other : live)
+                if (other.Item->Kind == TItemKind::Balance)
+                    for (const TBenchItem* held : other.Item->Report.Partners)
+                        if (held == vessel.Item->Item)
+                            offer({TUse::Click, other.Number, 0, 0},
+                                  Worth("end: balance release of a pour into the " + name));
+            continue;
+        }
+        if (v.Dissolving)
+            for (const char* end : {"to exactly zero", "up to saturation", "finishing after its transfer"})
+                offer({TUse::Tick, 100, 20 + Below(100), 0},
+                      Worth(std::string("dissolving: ") + end + " in the " + name));
+        if (v.Dissolving || !v.Partners.empty())
+            offer({TUse::DragToBin, vessel.Number, 0, 0}, Worth(TCoverage::BinEntry(kind)));
+        for (const TLive& source : live) {
+            if (source.Number == vessel.Number) continue;
+            const TItemKind sourceKind = source.Item->Kind;
+            const TItemReport& s = source.Item->Report;
+            if (IsInstrument(sourceKind)) {
+                // A vessel goes onto the balance; the rod and the pycnometer go into the vessel.
+                if (s.Partners.empty())
+                    offer(sourceKind == TItemKind::Balance
+                              ? TUseEvent{TUse::Drag, vessel.Number, source.Number, 0}
+                              : TUseEvent{TUse::Drag, source.Number, vessel.Number, 0},
+                          2 * Worth(std::string("instrument: the ") + NameOf(sourceKind) + " with the " +
+                                    name));
+                continue;
+            }
+            if (sourceKind == TItemKind::WastesBox || s.Pouring || source.Contents == TContents::Empty)
+                continue;
+            int worth = 2 * Worth(TCoverage::PourEntry(source.Contents, kind));
+            for (TContents after :
+                 AfterPour(source.Contents, vessel.Contents, source.Substances == vessel.Substances))
+                worth += Worth(TCoverage::HoldsEntry(after, kind));
+            const std::string after = Composition(source.Substances | vessel.Substances);
+            worth += Worth(TCoverage::CompositionEntry(kind, after));
+            if (after != vessel.Composition) worth += preparing(name, after);
+            worth += 3 * Worth(TCoverage::DropEntry(sourceKind, source.Composition, kind, vessel.Composition,
+                                                    true));
+            offer({TUse::Drag, source.Number, vessel.Number, 0}, worth);
+        }
+    }
+    if (candidates.empty()) return std::nullopt;
+    int pick = Below(sum);
+    for (const auto& [event, worth] : candidates) {
+        if (pick < worth) return event;
+        pick -= worth;
+    }
+    return std::nullopt;
+}
+
 TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
+    if (FCoverage && Below(3) == 0)
+        if (const std::optional<TUseEvent> steered = Steer(driver)) return *steered;
     const std::vector<int> live = driver.LiveItems();
     const int items = static_cast<int>(live.size());
     const auto anyItem = [&] { return live[static_cast<std::size_t>(Below(items))]; };
