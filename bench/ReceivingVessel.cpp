@@ -61,6 +61,8 @@ void TReceivingVessel::TakeSource(TBenchItem* item, TPourSource& source) {
     item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
     StartTimer();
     source.BecomeBusyWith(this);
+    WorkChanged();
+    item->WorkChanged();
 }
 
 void TReceivingVessel::StartTimer() {
@@ -72,6 +74,7 @@ void TReceivingVessel::StopTimer() {
     if (!FTimer) return;
     if (!WorkLeft()) FTimer.reset();
     PlaySound(nullptr);
+    WorkChanged();
 }
 
 // The mode is kept: the vessel goes on drawing in it until the next drop.
@@ -85,6 +88,7 @@ void TReceivingVessel::EndTransfer() {
     // Also when the timer was refused: nothing pours any more, so nothing may sound.
     PlaySound(nullptr);
     source->Perform(WM_USER, 0, 0);
+    source->WorkChanged();
 }
 
 void TReceivingVessel::ReleasePartner() {
@@ -148,4 +152,5 @@ void TReceivingVessel::ReturnMessage() {
     FPartner = nullptr;
     // A bench at rest does no work.
     StopTimer();
+    WorkChanged();
 }
