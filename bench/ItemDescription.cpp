@@ -6,6 +6,8 @@
 #include "ItemReport.h"
 #include "LabNaming.h"
 
+#include "core/Translatable.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -44,26 +46,26 @@ QString SubstanceNames(const TItemReport& report) {
     }
     if (names.size() < 2) return names.join(QString());
     const QString last = names.takeLast();
-    return Tr("%1 και %2").arg(names.join(QStringLiteral(", ")), last);
+    return Tr(LAB_TEXT("Lab", "%1 και %2")).arg(names.join(QStringLiteral(", ")), last);
 }
 
 // A display shows nothing while it is switched off.
 QString DisplayText(const TItemReport& report) {
-    return report.Display.isEmpty() ? Tr("εκτός λειτουργίας") : report.Display;
+    return report.Display.isEmpty() ? Tr(LAB_TEXT("Lab", "εκτός λειτουργίας")) : report.Display;
 }
 
 QStringList Holdings(const TBenchItem& item, const TItemReport& report) {
     QStringList parts;
     if (!report.HasVolumes) return parts;
     if (Tenths(report.Total) <= 0) {
-        parts << Tr("χωρίς περιεχόμενο");
+        parts << Tr(LAB_TEXT("Lab", "χωρίς περιεχόμενο"));
         return parts;
     }
     parts << Volume(report.Total);
     // A bottle or a box is named by its substance already.
     if (!SubstanceOfKind(item.Kind())) parts << SubstanceNames(report);
     if (report.Liquid > 0 && Tenths(report.Undissolved) > 0)
-        parts << Tr("%1 αδιάλυτο").arg(Volume(report.Undissolved));
+        parts << Tr(LAB_TEXT("Lab", "%1 αδιάλυτο")).arg(Volume(report.Undissolved));
     return parts;
 }
 
@@ -87,9 +89,9 @@ TAccessibleFacts DescribeItem(const TBenchItem& item) {
         if (partner->StandsInVessel() && partner->Inspect(shown) && shown.HasDisplay)
             parts << DisplayText(shown);
     }
-    if (report.Pouring) parts << Tr("γεμίζει");
-    if (report.Dissolving) parts << Tr("διαλύεται");
-    if (report.Stirring) parts << Tr("ανακατεύει");
+    if (report.Pouring) parts << Tr(LAB_TEXT("Lab", "γεμίζει"));
+    if (report.Dissolving) parts << Tr(LAB_TEXT("Lab", "διαλύεται"));
+    if (report.Stirring) parts << Tr(LAB_TEXT("Lab", "ανακατεύει"));
     parts.removeAll(QString());
     facts.Description =
         parts.isEmpty() ? caption : caption + QStringLiteral(": ") + parts.join(QStringLiteral(", "));

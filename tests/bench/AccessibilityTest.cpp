@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -66,8 +67,7 @@ class AccessibilityTest : public QObject {
     }
     TBench* Bench() const { return form->Bench(); }
     QAccessibleInterface* BenchPane() const {
-        return Find(QAccessible::queryAccessibleInterface(form.get()), QAccessible::Pane,
-                    QStringLiteral("Πάγκος εργαστηρίου"));
+        return QAccessible::queryAccessibleInterface(form->BenchView()->Surface());
     }
     QAccessibleInterface* Child(const TGraphicControl* item) const {
         QAccessibleInterface* pane = BenchPane();
@@ -145,8 +145,9 @@ private slots:
         Make("CMRod", 10, 100);
         Make(lab == TLab::Solutions ? "CMGlass250ml" : "CMTube", 100, 10);
 
-        QAccessibleInterface* pane = BenchPane();
+        QAccessibleInterface* pane = Find(window, QAccessible::Pane, QStringLiteral("Πάγκος εργαστηρίου"));
         QVERIFY(pane);
+        QCOMPARE(pane, BenchPane());
         const std::vector<TGraphicControl*> order = Bench()->KeyOrder();
         QCOMPARE(pane->childCount(), 4);
         QCOMPARE(pane->childCount(), static_cast<int>(order.size()));
@@ -208,6 +209,20 @@ private slots:
         balance->SetSwitchedOn(0);
         QCOMPARE(Child(balance)->text(QAccessible::Description),
                  QStringLiteral("Ηλεκτρονικός ζυγός: εκτός λειτουργίας"));
+    }
+
+    // The words come from the program's catalogue, as the menu's and the hints' do.
+    void wordsInTheProgramsLanguage() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/labs_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        Open(TLab::Solutions);
+        TBenchItem* beaker = Make("CMGlass250ml", 100, 100);
+        Act(Make("CMWater", 300, 10), beaker);
+        clock.Advance(100);
+        const QString description = Child(beaker)->text(QAccessible::Description);
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(description, QStringLiteral("Beaker 250 ml: 0,5 ml, water, filling"));
     }
 
     // The actions are the keys' gestures on the item: click stops a pour as Space does, act takes the
