@@ -72,9 +72,11 @@ QStringList Holdings(const TBenchItem& item, const TItemReport& report) {
 } // namespace
 
 TAccessibleFacts DescribeItem(const TBenchItem& item) {
+    // A vessel's hint tells what it holds, so that a beaker of water and the water bottle would both be
+    // "Νερό" by it: the caption names the item, the hint only one that has none (the waste bin).
     const QString caption = Tr(item.Caption.isEmpty() ? item.Hint() : item.Caption);
     TAccessibleFacts facts;
-    facts.Name = item.ShowHint() && !item.Hint().isEmpty() ? item.ShownHint() : caption;
+    facts.Name = caption;
     TItemReport report;
     if (!item.Inspect(report)) {
         facts.Description = caption;

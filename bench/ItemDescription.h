@@ -6,6 +6,6 @@
 
 class TBenchItem;
 
-// Named by its hint while it shows one, otherwise by its caption; described as "Ποτήρι 250 ml: 43 ml, νερό
-// και αλάτι, 12,5 %w/v" or "Ηλεκτρονικός ζυγός: 126,30 g"; busy while it ignores the pointer.
+// Named by its caption (by its hint where it has none, as the waste bin); described as "Ποτήρι 250 ml: 43 ml,
+// νερό και αλάτι, 12,5 %w/v" or "Ηλεκτρονικός ζυγός: 126,30 g"; busy while it ignores the pointer.
 TAccessibleFacts DescribeItem(const TBenchItem& item);

@@ -265,6 +265,7 @@ private slots:
         QCOMPARE(Count(QAccessible::DescriptionChanged, beaker), 1);
         QCOMPARE(Count(QAccessible::StateChanged, bottle), 1);
         QCOMPARE(Count(QAccessible::NameChanged, beaker), 0);
+        QCOMPARE(Child(beaker)->text(QAccessible::Name), QStringLiteral("Ποτήρι 250 ml"));
         for (int second = 1; second <= 5; ++second) {
             clock.Advance(1000);
             const int told = Count(QAccessible::DescriptionChanged, beaker);
@@ -274,6 +275,7 @@ private slots:
         Bench()->SetKeyFocus(beaker);
         Bench()->KeyClick();
         QCOMPARE(Count(QAccessible::StateChanged, bottle), 2);
+        QCOMPARE(Count(QAccessible::NameChanged, beaker), 0);
         const QString now = Child(beaker)->text(QAccessible::Description);
         QVERIFY(!now.contains(QStringLiteral("γεμίζει")));
         QString last;
