@@ -33,7 +33,7 @@ bool Listening() {
     return Listener() || QAccessible::isActive();
 }
 
-void Tell(QAccessibleEvent* event) {
+void Deliver(QAccessibleEvent* event) {
     if (Listener())
         Listener()(event);
     else
@@ -61,7 +61,7 @@ TBenchAccessible* BenchOf(const QWidget* surface) {
 
 void Send(QAccessibleInterface* iface, QAccessible::Event type) {
     QAccessibleEvent event(iface, type);
-    Tell(&event);
+    Deliver(&event);
 }
 
 // One control of the bench: a picture the pupil acts on with the keyboard's gestures. Not a button: a
@@ -280,17 +280,17 @@ void TBenchAccessible::ControlChanged(TGraphicControl* control, TBench::TControl
     if (change != TBench::TControlChange::Work) return;
     // The end of a transfer is the last change of what pours and of what weighs or measures it: what the
     // quiet time held back is told now, as nothing may change again for a long time.
-    std::vector<TGraphicControl*> pending;
+    std::vector<const TGraphicControl*> pending;
     for (const auto& [other, otherTold] : FTold)
-        if (otherTold.Pending) pending.push_back(const_cast<TGraphicControl*>(other));
-    for (TGraphicControl* other : pending) {
+        if (otherTold.Pending) pending.push_back(other);
+    for (const TGraphicControl* other : pending) {
         const auto it = FTold.find(other);
         if (it != FTold.end()) Tell(other, it->second, now);
     }
 }
 
 // Only what differs from what was last told is sent.
-void TBenchAccessible::Tell(TGraphicControl* control, TTold& told, long long now) {
+void TBenchAccessible::Tell(const TGraphicControl* control, TTold& told, long long now) {
     told.Pending = false;
     const TAccessibleFacts facts = control->AccessibleFacts();
     // The name it came with is no change.
@@ -310,7 +310,7 @@ void TBenchAccessible::Tell(TGraphicControl* control, TTold& told, long long now
         QAccessible::State changed;
         changed.busy = true;
         QAccessibleStateChangeEvent event(iface, changed);
-        ::Tell(&event);
+        Deliver(&event);
     }
 }
 

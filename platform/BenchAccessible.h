@@ -50,7 +50,7 @@ private:
         bool Told = false;    // something has been told of it since it came
         bool Pending = false; // a change was held back by the quiet time
     };
-    void Tell(TGraphicControl* control, TTold& told, long long now);
+    void Tell(const TGraphicControl* control, TTold& told, long long now);
     void Forget(TGraphicControl* control);
 
     TBench* FBench;

@@ -63,12 +63,8 @@ const QImage& TGraphicControl::Surface() {
     return FSurface;
 }
 
-QString TGraphicControl::ShownHint() const {
-    return QCoreApplication::translate("Lab", FHint.toUtf8().constData());
-}
-
 TAccessibleFacts TGraphicControl::AccessibleFacts() const {
-    return {ShownHint(), QString(), false};
+    return {QCoreApplication::translate("Lab", FHint.toUtf8().constData()), QString(), false};
 }
 
 void TGraphicControl::WorkChanged() {

@@ -49,9 +49,7 @@ public:
 
     TCursor Cursor = TCursor::crDefault;
 
-    // The hint as its tooltip shows it, in the program's language.
-    QString ShownHint() const;
-    // By default the hint names it and nothing more is said.
+    // By default the hint names it, translated as its tooltip is, and nothing more is said.
     virtual TAccessibleFacts AccessibleFacts() const;
     // Tells a screen reader at once that a piece of the control's work (a transfer) started or ended;
     // what merely looks different is told from its repaints, at most twice a second.

@@ -18,6 +18,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -173,6 +174,21 @@ private slots:
         QCOMPARE(pane->child(1)->text(QAccessible::Name), QStringLiteral("Νερό"));
         QCOMPARE(pane->child(1)->text(QAccessible::Description), QStringLiteral("Νερό: 250 ml"));
         QCOMPARE(pane->child(3)->text(QAccessible::Name), QStringLiteral("Κάδος απορριμμάτων"));
+
+        // An item that comes or goes is told of, and its interface goes with it.
+        const auto told = [](QAccessible::Event type) {
+            return std::count_if(events.begin(), events.end(),
+                                 [type](const TEvent& e) { return e.Type == type; });
+        };
+        QCOMPARE(told(QAccessible::ObjectCreated), 4); // the waste bin and the three from the menu
+        Bench()->SetKeyFocus(order[1]);
+        Bench()->KeyDiscard();
+        Bench()->FlushDestroyed();
+        QCOMPARE(pane->childCount(), 3);
+        QCOMPARE(told(QAccessible::ObjectDestroyed), 1);
+        QCOMPARE(pane->child(1)->text(QAccessible::Name), lab == TLab::Solutions
+                                                              ? QStringLiteral("Γυάλινη ράβδος")
+                                                              : QStringLiteral("Ράβδος ανάδευσης"));
     }
 
     // What a vessel holds, what the balance and the probe read, with the desktop's decimal comma; the
