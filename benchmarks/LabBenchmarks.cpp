@@ -31,8 +31,10 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// As a screen reader does with what it hears: it asks for the words of the item the event names.
+// The events told, over all runs.
 int heard = 0;
+
+// As a screen reader does with what it hears: it asks for the words of the item the event names.
 void ReadLikeAScreenReader(QAccessibleEvent* event) {
     ++heard;
     if (QAccessibleInterface* iface = event->accessibleInterface())
@@ -40,7 +42,7 @@ void ReadLikeAScreenReader(QAccessibleEvent* event) {
 }
 
 // A lab window's bench, with the beaker on a switched-on balance, the probe in it and water pouring in:
-// the CPU time of each of 190 ticks, in ms.
+// the CPU time of a tick, in ms, averaged over 190 of them.
 double PourTickCpuMs() {
     TBenchFixture fixture;
     // Events as often as they would come over 19 seconds of a pour, not in the few ms the ticks take.
