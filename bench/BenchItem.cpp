@@ -1,7 +1,13 @@
 // What every bench item shares: moving, rest position, the start and end of drag-to-act, the return message.
 #include "BenchItem.h"
 
+#include "ItemDescription.h"
+
 #include "platform/Bench.h"
+
+TAccessibleFacts TBenchItem::AccessibleFacts() const {
+    return DescribeItem(*this);
+}
 
 void TBenchItem::StartMove(int x, int y) {
     FMoving = true;

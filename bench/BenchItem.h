@@ -24,6 +24,11 @@ public:
     // Fills in what the item holds, whom it names as partners and whether it is busy or at work, for
     // checks over a whole bench; false from an item that does not tell.
     virtual bool Inspect(TItemReport&) const { return false; }
+    // Its words for a screen reader, made from that report (ItemDescription.h).
+    TAccessibleFacts AccessibleFacts() const override;
+
+    // What the materials menu calls it ("Ποτήρι 250 ml"), untranslated; given as the menu makes it.
+    QString Caption;
 
     int RestLeft = 0;
     int RestTop = 0;

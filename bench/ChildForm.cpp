@@ -220,6 +220,7 @@ void TChildForm::BuildBench() {
     FBenchView->setObjectName(QStringLiteral("ScrollBox"));
     // The keyboard goes to the bench's surface, past the scroll box around it.
     FBenchView->setFocusPolicy(Qt::NoFocus);
+    FBenchView->Surface()->setAccessibleName(QCoreApplication::translate("TChildForm", "Πάγκος εργαστηρίου"));
     FBenchView->SetZoom(FZoom);
     static_cast<QHBoxLayout*>(layout())->addWidget(FBenchView, 1);
     // Shown first: a hidden widget is not laid out, and the waste bin is placed from the bench's size.
@@ -250,6 +251,7 @@ TBenchItem* TChildForm::ChooseMenuEntry(int index) {
     if (!entry.Create) return nullptr;
     TBench* bench = Bench();
     TBenchItem* item = entry.Create(bench);
+    item->Caption = entry.Caption;
     const TPoint origin = bench->VisibleOrigin();
     item->SetBounds(origin.x + 1, origin.y + 1, item->Width(), item->Height());
     return item;

@@ -6,6 +6,8 @@
 #include "core/Matterial.h"
 #include "core/Substances.h"
 
+#include <QString>
+
 #include <array>
 #include <vector>
 
@@ -30,6 +32,11 @@ struct TItemReport {
     bool HasMass = false;
     long double Mass = 0;
     long double GlassMass = 0;
+
+    // An instrument's display: what it shows now, as it is written there ("126,30 g"); empty while it is
+    // switched off.
+    bool HasDisplay = false;
+    QString Display;
 
     // Every item it refers to now: the source pouring into it or the vessel it pours into, the vessel it
     // stands in or on, the pycnometer, rod or balance it holds.

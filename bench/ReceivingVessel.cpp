@@ -63,6 +63,8 @@ void TReceivingVessel::TakeSource(TBenchItem* item, TPourSource& source) {
     item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
     StartTimer();
     source.BecomeBusyWith(this);
+    WorkChanged();
+    item->WorkChanged();
 }
 
 void TReceivingVessel::StartTimer() {
@@ -74,6 +76,7 @@ void TReceivingVessel::StopTimer() {
     if (!FTimer) return;
     if (!WorkLeft()) FTimer.reset();
     PlaySound(nullptr);
+    WorkChanged();
 }
 
 // The mode is kept: the vessel goes on drawing in it until the next drop.
@@ -87,6 +90,7 @@ void TReceivingVessel::EndTransfer() {
     // Also when the timer was refused: nothing pours any more, so nothing may sound.
     PlaySound(nullptr);
     source->Perform(WM_USER, 0, 0);
+    source->WorkChanged();
 }
 
 void TReceivingVessel::ReleasePartner() {
@@ -150,4 +154,5 @@ void TReceivingVessel::ReturnMessage() {
     FPartner = nullptr;
     // A bench at rest does no work.
     StopTimer();
+    WorkChanged();
 }

@@ -6,15 +6,78 @@
 #include "bench/Rod.h"
 #include "dissolving/Cylinder10ml.h"
 #include "dissolving/Tube.h"
+#include "platform/BenchAccessible.h"
 #include "platform/BenchView.h"
 #include "solutions/Balance.h"
 #include "solutions/Cylinder100ml.h"
 #include "solutions/Glass250ml.h"
 #include "solutions/Pycnometer.h"
 #include "tests/support/BenchFixture.h"
+#include "tests/support/Gestures.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QtTest>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The events told, over all runs.
+int heard = 0;
+
+// As a screen reader does with what it hears: it asks for the words of the item the event names.
+void ReadLikeAScreenReader(QAccessibleEvent* event) {
+    ++heard;
+    if (QAccessibleInterface* iface = event->accessibleInterface())
+        (void)iface->text(QAccessible::Description);
+}
+
+// A lab window's bench, with the beaker on a switched-on balance, the probe in it and water pouring in:
+// the CPU time of a tick, in ms, averaged over 190 of them.
+double PourTickCpuMs() {
+    TBenchFixture fixture;
+    // Events as often as they would come over 19 seconds of a pour, not in the few ms the ticks take.
+    TBenchAccessible::SetClock([&fixture] { return fixture.clock.Now(); });
+    TBenchView view(nullptr);
+    view.resize(800, 600);
+    TBench& bench = *view.Bench();
+    auto* beaker = new TGlass250ml(&bench);
+    beaker->SetBounds(100, 100, beaker->Width(), beaker->Height());
+    TBenchItem* bottle = NewWaterBottle(&bench);
+    bottle->SetBounds(300, 10, bottle->Width(), bottle->Height());
+    auto* probe = new TPycnometer(&bench);
+    probe->SetBounds(500, 10, probe->Width(), probe->Height());
+    auto* balance = new TBalance(&bench);
+    balance->SetBounds(100, 400, balance->Width(), balance->Height());
+    balance->SetSwitchedOn(1);
+    Gestures::RightDragToPoint(bench, bottle, Gestures::Centre(beaker), false);
+    fixture.clock.Advance(1000);
+    Gestures::LeftClick(bench, beaker);
+    Gestures::RightDragToPoint(bench, probe, Gestures::Centre(beaker), false);
+    Gestures::RightDragToPoint(bench, beaker, Gestures::Centre(balance), false);
+    Gestures::RightDragToPoint(bench, bottle, Gestures::Centre(beaker), false);
+    const double start = ThreadCpuMs();
+    fixture.clock.Advance(190 * 100);
+    const double perTick = (ThreadCpuMs() - start) / 190;
+    TBenchAccessible::SetClock(nullptr);
+    return perTick;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
 
 class LabBenchmarks : public QObject {
     Q_OBJECT
@@ -57,6 +120,21 @@ private slots:
             fixture.RightDrag(bottle, beaker);
             fixture.Ticks(190);
         }
+    }
+
+    // The same weighed and measured pour in a lab window's bench, with a screen reader listening and
+    // without: the median CPU time of a tick over alternating runs, and their ratio.
+    void pourTickWithAScreenReader() {
+        std::vector<double> without, with;
+        for (int run = 0; run < 15; ++run) {
+            TBenchAccessible::SetListener(nullptr);
+            without.push_back(PourTickCpuMs());
+            TBenchAccessible::SetListener(ReadLikeAScreenReader);
+            with.push_back(PourTickCpuMs());
+        }
+        TBenchAccessible::SetListener(nullptr);
+        qInfo("CPU per tick: %.1f us without a screen reader, %.1f us with one: %.2f times; %d events",
+              Median(without) * 1e3, Median(with) * 1e3, Median(with) / Median(without), heard);
     }
 
     // Salt into water, 1000 ticks (10 ml of salt): every tick also dissolves, the heaviest tick a beaker has.

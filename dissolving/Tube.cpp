@@ -87,7 +87,10 @@ void TTube::Tick() {
     if (tick.Ended) EndTransfer();
     // Dissolving that outlived its transfer has finished: a bench at rest does no work. The sound is not
     // the tube's any more; it stopped with the transfer and may now belong to another vessel.
-    if (!FSource && tick.DissolvingDone) FTimer.reset();
+    if (!FSource && tick.DissolvingDone) {
+        FTimer.reset();
+        WorkChanged();
+    }
 }
 
 namespace {

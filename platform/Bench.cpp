@@ -36,6 +36,7 @@ TBench::~TBench() {
     OnExtentChanged = nullptr;
     OnDestroyPending = nullptr;
     OnKeyFocusChanged = nullptr;
+    OnControlChanged = nullptr;
     FDrag = DragState();
     FCapture = nullptr;
     FKeyFocus = nullptr;
@@ -288,6 +289,7 @@ void TBench::Add(TGraphicControl* control) {
     FControls.push_back(control);
     Invalidate(control->BoundsRect());
     ExtentMayHaveChanged();
+    ControlChanged(control, TControlChange::Added);
 }
 
 void TBench::Remove(TGraphicControl* control) {
@@ -324,6 +326,7 @@ void TBench::Remove(TGraphicControl* control) {
     FControls.erase(it);
     Invalidate(control->BoundsRect());
     ExtentMayHaveChanged();
+    ControlChanged(control, TControlChange::Removed);
 }
 
 void TBench::Restack(TGraphicControl* control, bool toFront) {

@@ -91,6 +91,13 @@ public:
     std::function<void()> OnDestroyPending;
     // Told when the keyboard focus or the target offered changes.
     std::function<void()> OnKeyFocusChanged;
+    // Told, for a screen reader, when a control comes onto the bench or leaves it, when what it shows may
+    // have changed and when a piece of its work starts or ends.
+    enum class TControlChange { Added, Removed, Look, Work };
+    std::function<void(TGraphicControl*, TControlChange)> OnControlChanged;
+    void ControlChanged(TGraphicControl* control, TControlChange change) {
+        if (OnControlChanged) OnControlChanged(control, change);
+    }
 
 private:
     friend class TGraphicControl;

@@ -2,6 +2,7 @@
 #include "BenchView.h"
 
 #include "Bench.h"
+#include "BenchAccessible.h"
 #include "BenchSurfaceWidget.h"
 #include "GraphicControl.h"
 
@@ -40,6 +41,10 @@ TBenchView::TBenchView(QWidget* parent) : QScrollArea(parent), FBench(new TBench
 
     FSurface = new BenchSurfaceWidget(FBench, this);
     setWidget(FSurface);
+    FAccessible = std::make_unique<TBenchAccessible>(FBench, FSurface);
+    FBench->OnControlChanged = [this](TGraphicControl* c, TBench::TControlChange change) {
+        FAccessible->ControlChanged(c, change);
+    };
     FBench->OnInvalidate = [this](const TRect& r) { FSurface->update(FSurface->ToWidget(r)); };
     FBench->OnExtentChanged = [this] { FSurface->FitExtent(); };
     // Queued behind the event in progress; the surface as context drops it if the view goes first.
@@ -48,6 +53,7 @@ TBenchView::TBenchView(QWidget* parent) : QScrollArea(parent), FBench(new TBench
     };
     // The item the keyboard is at, or the target it offers, is scrolled into view.
     FBench->OnKeyFocusChanged = [this] {
+        FAccessible->KeyFocusChanged();
         const TGraphicControl* c = FBench->KeyTarget() ? FBench->KeyTarget() : FBench->KeyFocus();
         if (!c) return;
         const QRect r = FSurface->ToWidget(c->BoundsRect());
@@ -67,6 +73,8 @@ TBenchView::~TBenchView() {
     FBench->OnExtentChanged = nullptr;
     FBench->OnDestroyPending = nullptr;
     FBench->OnKeyFocusChanged = nullptr;
+    FBench->OnControlChanged = nullptr;
+    FAccessible.reset();
     delete takeWidget();
     FSurface = nullptr;
     delete FBench;

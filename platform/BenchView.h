@@ -5,7 +5,10 @@
 
 #include <QScrollArea>
 
+#include <memory>
+
 class TBench;
+class TBenchAccessible;
 class BenchSurfaceWidget;
 
 class TBenchView : public QScrollArea {
@@ -37,4 +40,6 @@ private:
 
     TBench* FBench;
     BenchSurfaceWidget* FSurface;
+    // How a screen reader sees the bench; gone before the surface and the bench.
+    std::unique_ptr<TBenchAccessible> FAccessible;
 };

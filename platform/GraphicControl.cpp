@@ -3,6 +3,8 @@
 
 #include "Bench.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -61,13 +63,24 @@ const QImage& TGraphicControl::Surface() {
     return FSurface;
 }
 
+TAccessibleFacts TGraphicControl::AccessibleFacts() const {
+    return {QCoreApplication::translate("Lab", FHint.toUtf8().constData()), QString(), false};
+}
+
+void TGraphicControl::WorkChanged() {
+    if (FBench) FBench->ControlChanged(this, TBench::TControlChange::Work);
+}
+
+// What it shows may say something else now, also where nobody sees it.
 void TGraphicControl::Invalidate() {
+    if (FBench && !FPainting) FBench->ControlChanged(this, TBench::TControlChange::Look);
     FSurfaceValid = false;
     if (FBench) FBench->Invalidate(FBounds);
 }
 
 void TGraphicControl::Repaint() {
     const bool nested = FPainting;
+    if (FBench && !nested) FBench->ControlChanged(this, TBench::TControlChange::Look);
     if (!nested && FBench && !FBench->InView(FBounds)) {
         FSurfaceValid = false;
         return;

@@ -12,6 +12,14 @@
 
 class TBench;
 
+// What a screen reader is told of a control: its name, what it holds or shows, and whether it ignores the
+// pointer now.
+struct TAccessibleFacts {
+    QString Name;
+    QString Description;
+    bool Busy = false;
+};
+
 class TGraphicControl {
 public:
     // The bench is owner and parent: the new control stands on top of every control already there.
@@ -40,6 +48,12 @@ public:
     void SetShowHint(bool show) { FShowHint = show; }
 
     TCursor Cursor = TCursor::crDefault;
+
+    // By default the hint names it, translated as its tooltip is, and nothing more is said.
+    virtual TAccessibleFacts AccessibleFacts() const;
+    // Tells a screen reader at once that a piece of the control's work (a transfer) started or ended;
+    // what merely looks different is told from its repaints, at most twice a second.
+    void WorkChanged();
 
     // Draws straight onto the retained surface: what is drawn is what the bench shows.
     TCanvas Canvas;

@@ -140,6 +140,8 @@ void TBalance::MouseUp(TMouseButton, TShiftState, int x, int y) {
 // It is never busy: a click on it lets its vessel go.
 bool TBalance::Inspect(TItemReport& report) const {
     if (FVessel) report.Name(&FVessel->VesselItem());
+    report.HasDisplay = true;
+    if (FSwitchedOn == 1) report.Display = BalanceDrawing::ReadingText(FReading);
     return true;
 }
 

@@ -62,6 +62,9 @@ void TPycnometer::MouseUp(TMouseButton button, TShiftState, int x, int y) {
 bool TPycnometer::Inspect(TItemReport& report) const {
     if (FVessel) report.Name(&FVessel->VesselItem());
     report.Busy = FVessel != nullptr;
+    report.HasDisplay = true;
+    report.Display = PycnometerDrawing::ReadingText(FReading);
+    if (!FUnit.isEmpty()) report.Display += QLatin1Char(' ') + FUnit;
     return true;
 }
 

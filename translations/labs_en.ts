@@ -174,6 +174,58 @@
         <source>Νερό, Αιθανόλη</source>
         <translation>Water, Ethanol</translation>
     </message>
+    <message>
+        <source>%1 και %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>εκτός λειτουργίας</source>
+        <translation>switched off</translation>
+    </message>
+    <message>
+        <source>χωρίς περιεχόμενο</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1 αδιάλυτο</source>
+        <translation>%1 undissolved</translation>
+    </message>
+    <message>
+        <source>γεμίζει</source>
+        <translation>filling</translation>
+    </message>
+    <message>
+        <source>διαλύεται</source>
+        <translation>dissolving</translation>
+    </message>
+    <message>
+        <source>ανακατεύει</source>
+        <translation>stirring</translation>
+    </message>
+    <message>
+        <source>Μετακίνηση</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Δράση σε άλλο αντικείμενο</source>
+        <translation>Act on another item</translation>
+    </message>
+    <message>
+        <source>Κλικ</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>Το πληκτρολόγιο πηγαίνει στο αντικείμενο· τα βέλη το μετακινούν</source>
+        <translation>The keyboard goes to the item; the arrows move it</translation>
+    </message>
+    <message>
+        <source>Σηκώνει το αντικείμενο· Tab: ο επόμενος στόχος, Enter: δράση, Esc: επιστροφή</source>
+        <translation>Takes the item up; Tab: the next target, Return: act, Esc: put back</translation>
+    </message>
+    <message>
+        <source>Κλικ στο αντικείμενο</source>
+        <translation>A click on the item</translation>
+    </message>
 </context>
 <context>
     <name>LabMain</name>
@@ -270,6 +322,10 @@ Enter: takes the item up to act on another; Tab or the arrows: the next target t
 Delete: into the waste bin
 Ctrl+plus, Ctrl+minus, Ctrl+0: magnify the window
 F1: this page · Ctrl+Q, Ctrl+W: close</translation>
+    </message>
+    <message>
+        <source>Πάγκος εργαστηρίου</source>
+        <translation>Lab bench</translation>
     </message>
 </context>
 </TS>
