@@ -183,6 +183,10 @@ TCoverage::TCoverage(TLab lab) {
     }
     for (const std::string& entry : HeldCompositions(lab))
         Want(entry);
+    // The keyboard's ways to what the mouse does.
+    for (const char* keys : {"a pour started by Return", "a pour stopped by Space", "thrown away by Return",
+                             "thrown away by Delete"})
+        Want(std::string("keys: ") + keys);
     // Every accepted cell is steered for; each source's contents and each vessel's contents before must
     // be accepted at least once, which a default run reaches where all the cells together it may not.
     for (const std::string& cell : AcceptedDrops(lab)) {
@@ -251,11 +255,25 @@ void TCoverage::Observe(const TStep& step) {
         const TReportedItem* before = Find(step.Before, item.Item);
         ObserveVessel(step, item, before ? &before->Report : nullptr);
     }
+    if (!step.Tick && e.Use == TUse::Keys) ObserveKeys(step);
     if (!step.Tick && e.Use == TUse::DragToBin)
         for (const TReportedItem& item : step.Before)
             if (IsVessel(item.Kind) && (item.Report.Dissolving || !item.Report.Partners.empty()) &&
                 !Find(step.After, item.Item))
                 Mark(BinEntry(item.Kind));
+}
+
+void TCoverage::ObserveKeys(const TStep& step) {
+    const int action = step.Event.B;
+    for (const TReportedItem& item : step.Before) {
+        const TReportedItem* now = Find(step.After, item.Item);
+        if (!now && (action == 3 || action == 5))
+            Mark(action == 3 ? "keys: thrown away by Return" : "keys: thrown away by Delete");
+        if (now && IsVessel(item.Kind) && action == 3 && !item.Report.Pouring && now->Report.Pouring)
+            Mark("keys: a pour started by Return");
+        if (now && IsVessel(item.Kind) && action == 1 && item.Report.Pouring && !now->Report.Pouring)
+            Mark("keys: a pour stopped by Space");
+    }
 }
 
 void TCoverage::ObserveVessel(const TStep& step, const TReportedItem& item, const TItemReport* before) {

@@ -81,6 +81,7 @@ public:
 
 private:
     void Want(const std::string& entry, bool enforced = true);
+    void ObserveKeys(const TStep& step);
     void ObserveVessel(const TStep& step, const TReportedItem& after, const TItemReport* before);
 
     std::vector<std::string> FWanted;

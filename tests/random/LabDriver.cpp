@@ -231,10 +231,51 @@ std::string TLabDriver::Perform(const TUseEvent& e) {
         FForm->BenchView()->horizontalScrollBar()->setValue(e.A);
         FForm->BenchView()->verticalScrollBar()->setValue(e.B);
         break;
+    case TUse::Keys:
+        // The keyboard reaches an item out of view too: it scrolls to it.
+        if (TBenchItem* item = ItemAt(e.A)) PressKeys(*item, e.B, e.C);
+        break;
     case TUse::Tick:
         break;
     }
     return {};
+}
+
+// The keys as the bench view hands them to the bench, on the item given the keyboard's focus.
+void TLabDriver::PressKeys(TBenchItem& item, int action, int count) {
+    TBench& bench = Bench();
+    bench.SetKeyFocus(&item);
+    switch (action) {
+    case 0: {
+        const int step = count >= 4 ? 10 : 1;
+        const int direction = count % 4;
+        bench.KeyMove(direction == 0   ? -step
+                      : direction == 1 ? step
+                                       : 0,
+                      direction == 2   ? -step
+                      : direction == 3 ? step
+                                       : 0);
+        break;
+    }
+    case 1:
+    case 2:
+        bench.KeyClick(action == 2);
+        break;
+    case 3:
+    case 4:
+        bench.KeyTakeUp();
+        for (int i = 0; i < count; ++i)
+            bench.OfferNextTarget(true);
+        if (action == 3)
+            bench.KeyDrop();
+        else
+            bench.CancelKey();
+        break;
+    default:
+        bench.KeyDiscard();
+        break;
+    }
+    bench.FlushDestroyed();
 }
 
 // Only a thrown item may leave the bench, with what stands in it; what they held went into the bin.
@@ -317,14 +358,16 @@ std::string TLabDriver::Play(const TUseEvent& e) {
     const bool drag = e.Use == TUse::Drag || e.Use == TUse::DragToBin || e.Use == TUse::CancelDrag;
     const bool press =
         drag || e.Use == TUse::Click || e.Use == TUse::DoubleClick || e.Use == TUse::RightClick;
-    const TBenchItem* source = press ? topmost(ItemAt(e.A)) : nullptr;
+    // The keys act on the item itself, which may go into the bin by Return or Delete.
+    const bool thrownByKeys = e.Use == TUse::Keys && (e.B == 3 || e.B == 5);
+    const TBenchItem* source = thrownByKeys ? ItemAt(e.A) : press ? topmost(ItemAt(e.A)) : nullptr;
     const TBenchItem* target = e.Use == TUse::Drag ? topmost(ItemAt(e.B)) : nullptr;
     const std::string refused = Perform(e);
     if (!refused.empty()) return refused;
     if (FNamedTwice) return "driver: an item named by two numbers";
     Settle();
     if (e.Use != TUse::Clear) {
-        const std::string broken = AccountForVanished(before, drag ? source : nullptr);
+        const std::string broken = AccountForVanished(before, drag || thrownByKeys ? source : nullptr);
         ForgetVanished();
         if (!broken.empty()) return broken;
     }

@@ -65,6 +65,7 @@ private:
     void ForgetVanished();
     TBenchItem* Bin() const;
     std::string Perform(const TUseEvent& event);
+    void PressKeys(TBenchItem& item, int action, int count);
     std::string ChooseMenuEntry(int index, int number);
     void Name(int number, TBenchItem* item);
     std::string AccountForVanished(const std::vector<TReportedItem>& before, const TBenchItem* source);

@@ -27,6 +27,8 @@ const char* NameOf(TUse use) {
         return "Tick";
     case TUse::Scroll:
         return "Scroll";
+    case TUse::Keys:
+        return "Keys";
     }
     return "?";
 }

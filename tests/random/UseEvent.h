@@ -21,6 +21,9 @@ enum class TUse : std::uint8_t {
     Clear,       // the clean button; A: the number of the new waste bin
     Tick,        // B ticks of the clock, A ms each
     Scroll,      // the bench's scroll bars to (A, B)
+    Keys,        // the keyboard on A: B 0 an arrow (C: 0-3 left, right, up, down, 4-7 the same with Shift),
+                 // 1 Space, 2 Shift+Space, 3 Return, C more targets, Return, 4 the same with Escape,
+                 // 5 Delete
 };
 
 struct TUseEvent {

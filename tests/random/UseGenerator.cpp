@@ -179,6 +179,7 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         {TUse::RightClick, 10},
         {TUse::Clear, 3},
         {TUse::Scroll, 10},
+        {TUse::Keys, 40},
     };
     int sum = 0;
     for (const TWeight& w : weights)
@@ -227,6 +228,11 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
             event.A = Below(driver.Bench().ExtentWidth());
             event.B = Below(driver.Bench().ExtentHeight());
         }
+        break;
+    case TUse::Keys:
+        event.A = anyItem();
+        event.B = Below(6);
+        event.C = event.B == 0 ? Below(8) : Below(4);
         break;
     case TUse::Tick:
         event.A = Below(3) == 0 ? 50 : 100;
