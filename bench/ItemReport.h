@@ -37,6 +37,9 @@ struct TItemReport {
     // switched off.
     bool HasDisplay = false;
     QString Display;
+    // What a weighing instrument has last been told, switched on or off: the grams of the vessel on it.
+    bool HasReading = false;
+    long double Reading = 0;
 
     // Every item it refers to now: the source pouring into it or the vessel it pours into, the vessel it
     // stands in or on, the pycnometer, rod or balance it holds.

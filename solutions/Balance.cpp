@@ -142,6 +142,8 @@ bool TBalance::Inspect(TItemReport& report) const {
     if (FVessel) report.Name(&FVessel->VesselItem());
     report.HasDisplay = true;
     if (FSwitchedOn == 1) report.Display = BalanceDrawing::ReadingText(FReading);
+    report.HasReading = true;
+    report.Reading = FReading;
     return true;
 }
 

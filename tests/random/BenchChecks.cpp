@@ -95,6 +95,15 @@ std::string CheckPartners(const TBench& bench, const std::vector<TReportedItem>&
                    ", which does not name it";
     }
     if (item.Report.Busy && item.Report.Partners.empty()) return "busy without a partner: " + who();
+    // A balance reads what the vessel on it weighs, and nothing without one.
+    if (item.Report.HasReading) {
+        const TItemReport* weighed =
+            item.Report.Partners.empty() ? nullptr : ReportOf(reports, item.Report.Partners.front());
+        const long double mass = weighed && weighed->HasMass ? weighed->Mass : 0;
+        if (std::fabs(item.Report.Reading - mass) > GramTolerance)
+            return "reading wrong: " + who() + " reads " + Figure(item.Report.Reading) + " g where " +
+                   Figure(mass) + " g stand on it";
+    }
     const bool working = item.Report.Pouring || item.Report.Dissolving || item.Report.Stirring;
     const auto figures = [&] {
         const TItemReport& r = item.Report;
