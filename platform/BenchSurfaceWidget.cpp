@@ -16,7 +16,6 @@
 #include <QToolTip>
 #include <QTouchEvent>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -44,12 +43,12 @@ TPoint WidgetPixel(QPointF p) {
     return TPoint{static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
-// The platform's own measures: its press-and-hold time kept within half a second and 0.8 s, the distance
-// at which a press becomes a drag, and its double click.
+// The platform's own measures: its press-and-hold time, the distance at which a press becomes a drag, and
+// its double click.
 THoldGesture::TSettings GestureSettings() {
     const QStyleHints* hints = QGuiApplication::styleHints();
     THoldGesture::TSettings settings;
-    settings.HoldMs = std::clamp(hints->mousePressAndHoldInterval(), 500, 800);
+    settings.HoldMs = hints->mousePressAndHoldInterval();
     settings.HoldSlop = hints->startDragDistance();
     settings.DoubleTapMs = hints->mouseDoubleClickInterval();
     settings.DoubleTapDistance = hints->mouseDoubleClickDistance();

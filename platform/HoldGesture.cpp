@@ -1,7 +1,19 @@
 // THoldGesture: the decision between tap, double tap, move and hold, and the mouse calls each one makes.
 #include "HoldGesture.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+// The hold is counted in short ticks: the programs' timers tick on the multiples of their interval,
+// which moves a timer's first tick by up to half of it. From 11 to 15 ticks of 50 ms, that leeway
+// included, the hold comes between half a second and 0.8 s.
+constexpr int HoldTick = 50; // ms
+constexpr int FewestHoldTicks = 11;
+constexpr int MostHoldTicks = 15;
+
+} // namespace
 
 THoldGesture::THoldGesture(TGestureSink& sink, const TSettings& settings)
     : FSink(sink), FSettings(settings) {}
@@ -13,7 +25,10 @@ void THoldGesture::Down(TPoint p, std::uint64_t timeMs) {
     FPhase = TPhase::Waiting;
     FDownAt = p;
     FDownTime = timeMs;
-    FHoldTimer = Timers().CreateTimer(FSettings.HoldMs, [this] { Hold(); });
+    FHoldTicks = std::clamp((FSettings.HoldMs + HoldTick / 2) / HoldTick, FewestHoldTicks, MostHoldTicks);
+    FHoldTimer = Timers().CreateTimer(HoldTick, [this] {
+        if (--FHoldTicks == 0) Hold();
+    });
 }
 
 bool THoldGesture::HeldStill(TPoint p) const {

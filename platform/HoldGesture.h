@@ -24,7 +24,8 @@ class THoldGesture {
 public:
     // Distances in the units of the points given, times in milliseconds.
     struct TSettings {
-        int HoldMs = 600;          // a press held still this long becomes the act-drag
+        // A press held still this long becomes the act-drag; it is kept between half a second and 0.8 s.
+        int HoldMs = 600;
         int HoldSlop = 10;         // how far in x or in y a press may wander and still be held still
         int DoubleTapMs = 400;     // the second tap's press comes sooner than this after the first's
         int DoubleTapDistance = 5; // and lies at most this far from it in x and in y
@@ -35,7 +36,7 @@ public:
     THoldGesture(const THoldGesture&) = delete;
     THoldGesture& operator=(const THoldGesture&) = delete;
 
-    // The hold is timed by the timer service in force, with a timer that lives only while the press lasts.
+    // The hold is timed by the timer service in force, with a timer that lives only while the press waits.
     void Down(TPoint p, std::uint64_t timeMs);
     void Move(TPoint p);
     void Up(TPoint p);
@@ -52,6 +53,7 @@ private:
     TSettings FSettings;
     TPhase FPhase = TPhase::Idle;
     std::unique_ptr<TTimer> FHoldTimer;
+    int FHoldTicks = 0; // left before the hold
     TPoint FDownAt;
     std::uint64_t FDownTime = 0;
     // The last press that was a single tap, which a second tap may make a double one.

@@ -1,6 +1,8 @@
 // The gesture tracker without Qt events: scripts of a finger's downs, moves, ups, waits and cancels, and
-// the mouse calls they make: tap, double tap, move, hold, the hold timer's life, and cancelling.
+// the mouse calls they make: tap, double tap, move, hold, the hold timer's life, and cancelling; and the
+// hold's time on the programs' shared beat.
 #include "platform/HoldGesture.h"
+#include "platform/BeatTimers.h"
 
 #include <QtTest>
 
@@ -117,6 +119,38 @@ private slots:
         QCOMPARE(sink.Log, calls);
         QVERIFY(!gesture.Active());
         QCOMPARE(clock.RunningTimers(), 0);
+    }
+
+    // On the shared beat, whatever the platform asks for and wherever between two beats the press comes,
+    // the hold comes between half a second and 0.8 s after it.
+    void theHoldKeepsItsTimeOnTheBeat_data() {
+        QTest::addColumn<int>("holdMs");
+        QTest::addRow("none") << 0;
+        QTest::addRow("half a second") << 500;
+        QTest::addRow("0.8 s") << 800;
+        QTest::addRow("two seconds") << 2000;
+    }
+    void theHoldKeepsItsTimeOnTheBeat() {
+        QFETCH(int, holdMs);
+        long long now = 0;
+        long long wake = -1;
+        TBeatTimers beat([&] { return now; }, [&](long long at) { wake = at; });
+        SetTimerService(&beat);
+        for (int phase = 0; phase < 100; phase += 3) {
+            const long long down = 10000 + phase;
+            now = down;
+            TLogSink sink;
+            THoldGesture gesture(sink, THoldGesture::TSettings{holdMs, 10, 400, 5});
+            gesture.Down(TPoint{0, 0}, 0);
+            while (sink.Log.isEmpty() && wake >= 0) {
+                now = wake;
+                beat.RunDue();
+            }
+            QCOMPARE(sink.Log, QStringList{"press R 0 0"});
+            QVERIFY2(now - down >= 500 && now - down <= 800, qPrintable(QString::number(now - down)));
+            gesture.Up(TPoint{0, 0});
+        }
+        QCOMPARE(beat.RunningTimers(), 0);
     }
 };
 
