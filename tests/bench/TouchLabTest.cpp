@@ -53,7 +53,8 @@ class TouchLabTest : public QObject {
     TMessageRecorder messages;
     TManualClock clock;
     std::unique_ptr<TChildForm> form;
-    QPointingDevice* touchscreen = nullptr;
+    // Qt's test touch screen belongs to the test that makes it.
+    std::unique_ptr<QPointingDevice> touchscreen;
     std::unique_ptr<QPointingDevice> stylus;
     TMouseCounter mouse;
 
@@ -84,9 +85,9 @@ class TouchLabTest : public QObject {
     }
 
     // One finger, in bench points (the window is at 1x).
-    void FingerDown(TPoint p) { QTest::touchEvent(Surface(), touchscreen).press(0, At(p), Surface()); }
-    void FingerMove(TPoint p) { QTest::touchEvent(Surface(), touchscreen).move(0, At(p), Surface()); }
-    void FingerUp(TPoint p) { QTest::touchEvent(Surface(), touchscreen).release(0, At(p), Surface()); }
+    void FingerDown(TPoint p) { QTest::touchEvent(Surface(), touchscreen.get()).press(0, At(p), Surface()); }
+    void FingerMove(TPoint p) { QTest::touchEvent(Surface(), touchscreen.get()).move(0, At(p), Surface()); }
+    void FingerUp(TPoint p) { QTest::touchEvent(Surface(), touchscreen.get()).release(0, At(p), Surface()); }
     // Down and along to the point in a few steps, and lifted there.
     void FingerSlide(TPoint from, TPoint to, int holdMs = 0) {
         FingerDown(from);
@@ -121,7 +122,7 @@ class TouchLabTest : public QObject {
 
 private slots:
     void initTestCase() {
-        touchscreen = QTest::createTouchDevice();
+        touchscreen.reset(QTest::createTouchDevice());
         stylus = std::make_unique<QPointingDevice>(
             QStringLiteral("pen"), 2, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
             QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
