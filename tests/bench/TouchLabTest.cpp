@@ -56,6 +56,7 @@ class TouchLabTest : public QObject {
     // Qt's test touch screen belongs to the test that makes it.
     std::unique_ptr<QPointingDevice> touchscreen;
     std::unique_ptr<QPointingDevice> stylus;
+    bool penDown = false;
     TMouseCounter mouse;
 
     void Open(bool solutions) {
@@ -104,7 +105,8 @@ class TouchLabTest : public QObject {
     // The pen's tip, through the window as the platform delivers it; whether the bench took the event.
     bool Pen(QEvent::Type type, TPoint p) {
         const QPointF global = Surface()->mapToGlobal(QPointF(At(p)));
-        const Qt::MouseButtons buttons = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
+        if (type != QEvent::TabletMove) penDown = type == QEvent::TabletPress;
+        const Qt::MouseButtons buttons = penDown ? Qt::LeftButton : Qt::NoButton;
         const Qt::MouseButton button = type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton;
         QTabletEvent event(type, stylus.get(), form->mapFromGlobal(global), global, 0.5, 0, 0, 0, 0, 0,
                            Qt::NoModifier, button, buttons);
