@@ -42,7 +42,6 @@ public:
     void Up(TPoint p);
     // The press is taken away (the system cancelled the touch, the window lost the input).
     void Cancel();
-    bool Active() const { return FPhase != TPhase::Idle; }
 
 private:
     enum class TPhase { Idle, Waiting, Moving, Holding };

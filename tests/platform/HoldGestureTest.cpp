@@ -117,7 +117,6 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("unknown step ") + raw));
         }
         QCOMPARE(sink.Log, calls);
-        QVERIFY(!gesture.Active());
         QCOMPARE(clock.RunningTimers(), 0);
     }
 
