@@ -1,16 +1,20 @@
-// BenchSurfaceWidget: paints the controls' surfaces and the focus rectangles, and turns Qt's mouse, key,
-// focus and tooltip events into bench input.
+// BenchSurfaceWidget: paints the controls' surfaces and the focus rectangles, and turns Qt's mouse, touch,
+// tablet, key, focus and tooltip events into bench input.
 #include "BenchSurfaceWidget.h"
 
 #include "Bench.h"
 #include "GraphicControl.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTabletEvent>
 #include <QToolTip>
+#include <QTouchEvent>
 
 #include <cmath>
 #include <optional>
@@ -35,10 +39,28 @@ QRect QRectOf(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+TPoint WidgetPixel(QPointF p) {
+    return TPoint{static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+// The platform's own measures: its press-and-hold time, the distance at which a press becomes a drag, and
+// its double click.
+THoldGesture::TSettings GestureSettings() {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    THoldGesture::TSettings settings;
+    settings.HoldMs = hints->mousePressAndHoldInterval();
+    settings.HoldSlop = hints->startDragDistance();
+    settings.DoubleTapMs = hints->mouseDoubleClickInterval();
+    settings.DoubleTapDistance = hints->mouseDoubleClickDistance();
+    return settings;
+}
+
 } // namespace
 
-BenchSurfaceWidget::BenchSurfaceWidget(TBench* bench, QWidget* parent) : QWidget(parent), FBench(bench) {
+BenchSurfaceWidget::BenchSurfaceWidget(TBench* bench, QWidget* parent)
+    : QWidget(parent), FBench(bench), FFinger(*this, GestureSettings()), FPen(*this, GestureSettings()) {
     setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
@@ -136,9 +158,14 @@ void BenchSurfaceWidget::PaintKeyRings(QPainter& painter, const QRegion& region)
     ring(FBench->KeyTarget(), 4);
 }
 
+// Ctrl with the left button acts as the right button does, for one-button mice and pointing devices.
 void BenchSurfaceWidget::Press(QMouseEvent* event, bool doubleClick) {
-    const auto button = ButtonOf(event->button());
+    auto button = ButtonOf(event->button());
     if (!button) return;
+    if (*button == TMouseButton::mbLeft) {
+        FCtrlLeft = event->modifiers() & Qt::ControlModifier;
+        if (FCtrlLeft) button = TMouseButton::mbRight;
+    }
     setFocus(Qt::MouseFocusReason);
     FBench->MousePress(*button, ToBench(event->position()), doubleClick);
     AfterInput();
@@ -158,9 +185,89 @@ void BenchSurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void BenchSurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const auto button = ButtonOf(event->button());
+    auto button = ButtonOf(event->button());
     if (!button) return;
+    if (*button == TMouseButton::mbLeft && FCtrlLeft) {
+        FCtrlLeft = false;
+        button = TMouseButton::mbRight;
+    }
     FBench->MouseRelease(*button, ToBench(event->position()));
+    AfterInput();
+}
+
+// The first finger down is followed until it is lifted; the others are left alone. Every touch is taken,
+// so Qt makes no mouse events of it.
+void BenchSurfaceWidget::Touch(QTouchEvent* event) {
+    if (event->type() == QEvent::TouchBegin) {
+        // No finger is down before a touch begins, whatever was missed of the last one.
+        FFingerId.reset();
+        FFinger.Cancel();
+    }
+    for (const QEventPoint& point : event->points()) {
+        const TPoint at = WidgetPixel(point.position());
+        if (!FFingerId && point.state() == QEventPoint::State::Pressed) {
+            FFingerId = point.id();
+            FFinger.Down(at, event->timestamp());
+        } else if (FFingerId == point.id() && point.state() == QEventPoint::State::Released) {
+            FFingerId.reset();
+            FFinger.Up(at);
+        } else if (FFingerId == point.id() && point.state() == QEventPoint::State::Updated) {
+            FFinger.Move(at);
+        }
+    }
+    event->accept();
+}
+
+// The pen's tip; what it does with its other buttons, and a pen hovering, Qt turns into the mouse's.
+void BenchSurfaceWidget::tabletEvent(QTabletEvent* event) {
+    const TPoint at = WidgetPixel(event->position());
+    const bool tip = event->button() == Qt::LeftButton;
+    switch (event->type()) {
+    case QEvent::TabletPress:
+        if (FPenDown || !tip) break;
+        FPenDown = true;
+        FPen.Down(at, event->timestamp());
+        event->accept();
+        return;
+    case QEvent::TabletMove:
+        if (!FPenDown) break;
+        FPen.Move(at);
+        event->accept();
+        return;
+    case QEvent::TabletRelease:
+        if (!FPenDown || !tip) break;
+        FPenDown = false;
+        FPen.Up(at);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    // While the tip is down the pen's other buttons do nothing, as no mouse press may come between.
+    if (FPenDown)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void BenchSurfaceWidget::GesturePress(TMouseButton button, TPoint p, bool doubleClick) {
+    setFocus(Qt::MouseFocusReason);
+    FBench->MousePress(button, ToBench(QPointF(p.x, p.y)), doubleClick);
+    AfterInput();
+}
+
+void BenchSurfaceWidget::GestureMove(TPoint p) {
+    FBench->MouseMove(ToBench(QPointF(p.x, p.y)));
+    AfterInput();
+}
+
+void BenchSurfaceWidget::GestureRelease(TMouseButton button, TPoint p) {
+    FBench->MouseRelease(button, ToBench(QPointF(p.x, p.y)));
+    AfterInput();
+}
+
+void BenchSurfaceWidget::GestureLost() {
+    FBench->CaptureLost();
     AfterInput();
 }
 
@@ -274,6 +381,18 @@ bool BenchSurfaceWidget::event(QEvent* event) {
         }
         return true;
     }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        // A touchpad's points are not places on the bench.
+        if (static_cast<QTouchEvent*>(event)->device()->type() != QInputDevice::DeviceType::TouchScreen)
+            break;
+        Touch(static_cast<QTouchEvent*>(event));
+        return true;
+    case QEvent::TouchCancel:
+        FFingerId.reset();
+        FFinger.Cancel();
+        return true;
     case QEvent::WindowDeactivate:
         LoseCapture();
         break;
@@ -284,6 +403,8 @@ bool BenchSurfaceWidget::event(QEvent* event) {
 }
 
 void BenchSurfaceWidget::LoseCapture() {
+    FFinger.Cancel();
+    FPen.Cancel();
     const bool gesture = FBench->Dragging() || FBench->ButtonHeld(TMouseButton::mbLeft) ||
                          FBench->ButtonHeld(TMouseButton::mbRight) ||
                          FBench->ButtonHeld(TMouseButton::mbMiddle);

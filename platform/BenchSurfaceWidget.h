@@ -2,15 +2,19 @@
 // magnified by a whole zoom factor: each bench pixel is a square of zoom by zoom widget pixels.
 #pragma once
 
+#include "HoldGesture.h"
 #include "Types.h"
 
 #include <QWidget>
 
+#include <optional>
+
 class QPainter;
 class QRegion;
+class QTouchEvent;
 class TBench;
 
-class BenchSurfaceWidget : public QWidget {
+class BenchSurfaceWidget : public QWidget, private TGestureSink {
 public:
     BenchSurfaceWidget(TBench* bench, QWidget* parent);
 
@@ -29,6 +33,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -38,9 +43,22 @@ protected:
 private:
     void PaintKeyRings(QPainter& painter, const QRegion& region);
     void Press(QMouseEvent* event, bool doubleClick);
+    void Touch(QTouchEvent* event);
+    void GesturePress(TMouseButton button, TPoint p, bool doubleClick) override;
+    void GestureMove(TPoint p) override;
+    void GestureRelease(TMouseButton button, TPoint p) override;
+    void GestureLost() override;
     void AfterInput();
     void LoseCapture();
 
     TBench* FBench;
     int FZoom = 1;
+    // The left press was made with Ctrl and went to the bench as the right button's, and so does its
+    // release, whatever Ctrl does meanwhile.
+    bool FCtrlLeft = false;
+    // The finger followed (the first one down; others are left alone) and the pen, in widget pixels.
+    THoldGesture FFinger;
+    std::optional<int> FFingerId;
+    THoldGesture FPen;
+    bool FPenDown = false;
 };
