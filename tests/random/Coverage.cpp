@@ -187,6 +187,9 @@ TCoverage::TCoverage(TLab lab) {
     for (const char* keys : {"a pour started by Return", "a pour stopped by Space", "thrown away by Return",
                              "thrown away by Delete"})
         Want(std::string("keys: ") + keys);
+    for (const char* touch :
+         {"a pour started by a held finger", "a pour stopped by a tap", "thrown away by a held finger"})
+        Want(std::string("touch: ") + touch);
     // Every accepted cell is steered for; each source's contents and each vessel's contents before must
     // be accepted at least once, which a default run reaches where all the cells together it may not.
     for (const std::string& cell : AcceptedDrops(lab)) {
@@ -255,7 +258,7 @@ void TCoverage::Observe(const TStep& step) {
         const TReportedItem* before = Find(step.Before, item.Item);
         ObserveVessel(step, item, before ? &before->Report : nullptr);
     }
-    if (!step.Tick && e.Use == TUse::Keys) ObserveKeys(step);
+    if (!step.Tick && (e.Use == TUse::Keys || e.Use == TUse::Touch)) ObserveKeys(step);
     if (!step.Tick && e.Use == TUse::DragToBin)
         for (const TReportedItem& item : step.Before)
             if (IsVessel(item.Kind) && (item.Report.Dissolving || !item.Report.Partners.empty()) &&
@@ -263,16 +266,23 @@ void TCoverage::Observe(const TStep& step) {
                 Mark(BinEntry(item.Kind));
 }
 
+// What the keys and a finger did: an item gone, a pour begun or ended by them.
 void TCoverage::ObserveKeys(const TStep& step) {
+    const bool keys = step.Event.Use == TUse::Keys;
     const int action = step.Event.B;
+    const bool takesUp = keys ? action == 3 : action == 2;
+    const bool clicks = keys ? action == 1 : action == 0;
     for (const TReportedItem& item : step.Before) {
         const TReportedItem* now = Find(step.After, item.Item);
-        if (!now && (action == 3 || action == 5))
-            Mark(action == 3 ? "keys: thrown away by Return" : "keys: thrown away by Delete");
-        if (now && IsVessel(item.Kind) && action == 3 && !item.Report.Pouring && now->Report.Pouring)
-            Mark("keys: a pour started by Return");
-        if (now && IsVessel(item.Kind) && action == 1 && item.Report.Pouring && !now->Report.Pouring)
-            Mark("keys: a pour stopped by Space");
+        if (!now && (takesUp || (keys && action == 5)))
+            Mark(!keys         ? "touch: thrown away by a held finger"
+                 : action == 3 ? "keys: thrown away by Return"
+                               : "keys: thrown away by Delete");
+        if (!now || !IsVessel(item.Kind)) continue;
+        if (takesUp && !item.Report.Pouring && now->Report.Pouring)
+            Mark(keys ? "keys: a pour started by Return" : "touch: a pour started by a held finger");
+        if (clicks && item.Report.Pouring && !now->Report.Pouring)
+            Mark(keys ? "keys: a pour stopped by Space" : "touch: a pour stopped by a tap");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
+#include "platform/HoldGesture.h"
 #include "solutions/SolutionForm.h"
 
 #include <QtGlobal>
@@ -179,6 +180,17 @@ bool TLabDriver::InView(const TBenchItem* item) const {
            centre.y < origin.y + Bench().ClientHeight();
 }
 
+// What the window queues meanwhile (its scroll bars and layout, repaints, items freed later) is delivered
+// as the event loop would deliver it after the event; all of it, so that nothing piles up.
+namespace {
+
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
 // An event on an item that is not on the bench (left out of a shrunk list, or thrown away), or whose
 // centre is scrolled out of view, does nothing.
 std::string TLabDriver::Perform(const TUseEvent& e) {
@@ -235,10 +247,76 @@ std::string TLabDriver::Perform(const TUseEvent& e) {
         // The keyboard reaches an item out of view too: it scrolls to it.
         if (TBenchItem* item = ItemAt(e.A)) PressKeys(*item, e.B, e.C);
         break;
+    case TUse::Touch:
+        if (a) Touch(*a, e.B, e.C);
+        break;
     case TUse::Tick:
         break;
     }
     return {};
+}
+
+namespace {
+
+// A finger's gestures as the bench view hands them to the bench.
+class TBenchSink : public TGestureSink {
+public:
+    explicit TBenchSink(TBench& bench) : FBench(bench) {}
+    void GesturePress(TMouseButton button, TPoint p, bool doubleClick) override {
+        FBench.MousePress(button, p, doubleClick);
+    }
+    void GestureMove(TPoint p) override { FBench.MouseMove(p); }
+    void GestureRelease(TMouseButton button, TPoint p) override { FBench.MouseRelease(button, p); }
+    void GestureLost() override { FBench.CaptureLost(); }
+
+private:
+    TBench& FBench;
+};
+
+} // namespace
+
+// The finger comes down at the item's centre; a hold waits on the lab's clock, so what pours meanwhile
+// goes on.
+void TLabDriver::Touch(TBenchItem& item, int kind, int with) {
+    TBench& bench = Bench();
+    TBenchSink sink(bench);
+    THoldGesture finger(sink, THoldGesture::TSettings{});
+    const TPoint at = Gestures::Centre(&item);
+    const auto now = [this] { return static_cast<std::uint64_t>(FClock.Now()); };
+    switch (kind) {
+    case 0:
+    case 1:
+        for (int tap = 0; tap <= kind; ++tap) {
+            finger.Down(at, now());
+            bench.FlushDestroyed();
+            finger.Up(at);
+            bench.FlushDestroyed();
+        }
+        break;
+    case 2:
+        finger.Down(at, now());
+        FClock.Advance(800);
+        Bench().FlushDestroyed();
+        Settle();
+        FReportsAtHold = ReportAll(bench);
+        if (TBenchItem* target = ItemAt(with); target && InView(target)) {
+            const TPoint to = Gestures::Centre(target);
+            finger.Move({(at.x + to.x) / 2, (at.y + to.y) / 2});
+            finger.Move(to);
+            finger.Up(to);
+        } else {
+            finger.Up(at);
+        }
+        break;
+    default: {
+        const TPoint to{at.x + (with & 1 ? 30 : -30), at.y + (with & 2 ? 20 : -20)};
+        finger.Down(at, now());
+        finger.Move(to);
+        finger.Up(to);
+        break;
+    }
+    }
+    bench.FlushDestroyed();
 }
 
 // The keys as the bench view hands them to the bench, on the item given the keyboard's focus.
@@ -315,17 +393,6 @@ std::string TLabDriver::Check() {
     return CheckBench(Bench(), FLastReports, FLedger, seen);
 }
 
-// What the window queues meanwhile (its scroll bars and layout, repaints, items freed later) is delivered
-// as the event loop would deliver it after the event; all of it, so that nothing piles up.
-namespace {
-
-void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
-
 // The reports of the last check stand for the bench before the next event: nothing happens in between.
 std::string TLabDriver::Play(const TUseEvent& e) {
     FHeard.clear();
@@ -347,7 +414,7 @@ std::string TLabDriver::Play(const TUseEvent& e) {
         }
         return {};
     }
-    const std::vector<TReportedItem> before = std::move(FLastReports);
+    std::vector<TReportedItem> before = std::move(FLastReports);
     // What a press takes is the topmost item at the named item's centre; a drop goes to the topmost one
     // under the pointer.
     const auto topmost = [this](const TBenchItem* item) {
@@ -355,15 +422,21 @@ std::string TLabDriver::Play(const TUseEvent& e) {
                    ? dynamic_cast<const TBenchItem*>(Bench().ControlAt(Gestures::Centre(item)))
                    : nullptr;
     };
-    const bool drag = e.Use == TUse::Drag || e.Use == TUse::DragToBin || e.Use == TUse::CancelDrag;
-    const bool press =
-        drag || e.Use == TUse::Click || e.Use == TUse::DoubleClick || e.Use == TUse::RightClick;
+    // A finger held and dragged presses what lies topmost under it, as the mouse does.
+    const bool drag = e.Use == TUse::Drag || e.Use == TUse::DragToBin || e.Use == TUse::CancelDrag ||
+                      (e.Use == TUse::Touch && e.B == 2);
+    const bool press = drag || e.Use == TUse::Click || e.Use == TUse::DoubleClick ||
+                       e.Use == TUse::RightClick || e.Use == TUse::Touch;
     // The keys act on the item itself, which may go into the bin by Return or Delete.
     const bool thrownByKeys = e.Use == TUse::Keys && (e.B == 3 || e.B == 5);
     const TBenchItem* source = thrownByKeys ? ItemAt(e.A) : press ? topmost(ItemAt(e.A)) : nullptr;
     const TBenchItem* target = e.Use == TUse::Drag ? topmost(ItemAt(e.B)) : nullptr;
     const std::string refused = Perform(e);
     if (!refused.empty()) return refused;
+    // A finger held still let the clock run before it took its item: what was thrown away is what it held
+    // then.
+    if (!FReportsAtHold.empty()) before = std::move(FReportsAtHold);
+    FReportsAtHold.clear();
     if (FNamedTwice) return "driver: an item named by two numbers";
     Settle();
     if (e.Use != TUse::Clear) {

@@ -66,6 +66,7 @@ private:
     TBenchItem* Bin() const;
     std::string Perform(const TUseEvent& event);
     void PressKeys(TBenchItem& item, int action, int count);
+    void Touch(TBenchItem& item, int kind, int with);
     std::string ChooseMenuEntry(int index, int number);
     void Name(int number, TBenchItem* item);
     std::string AccountForVanished(const std::vector<TReportedItem>& before, const TBenchItem* source);
@@ -78,6 +79,8 @@ private:
     std::unique_ptr<TChildForm> FForm;
     TMatterLedger FLedger;
     std::vector<TReportedItem> FLastReports;
+    // The bench as a finger's hold found it, after the clock ran while the finger waited.
+    std::vector<TReportedItem> FReportsAtHold;
     std::map<int, TBenchItem*> FItems; // by number, those on the bench
     bool FNamedTwice = false;
     TCoverage* FCoverage = nullptr;

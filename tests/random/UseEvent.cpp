@@ -29,6 +29,8 @@ const char* NameOf(TUse use) {
         return "Scroll";
     case TUse::Keys:
         return "Keys";
+    case TUse::Touch:
+        return "Touch";
     }
     return "?";
 }

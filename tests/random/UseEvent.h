@@ -24,6 +24,8 @@ enum class TUse : std::uint8_t {
     Keys,        // the keyboard on A: B 0 an arrow (C: 0-3 left, right, up, down, 4-7 the same with Shift),
                  // 1 Space, 2 Shift+Space, 3 Return, C more targets, Return, 4 the same with Escape,
                  // 5 Delete
+    Touch,       // a finger on A: B 0 a tap, 1 a double tap, 2 held still and then dragged onto C, 3 moved
+                 // at once by C (its bits: right or left, down or up) and lifted
 };
 
 struct TUseEvent {

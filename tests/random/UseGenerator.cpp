@@ -180,6 +180,7 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         {TUse::Clear, 3},
         {TUse::Scroll, 10},
         {TUse::Keys, 40},
+        {TUse::Touch, 30},
     };
     int sum = 0;
     for (const TWeight& w : weights)
@@ -233,6 +234,11 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         event.A = anyItem();
         event.B = Below(6);
         event.C = event.B == 0 ? Below(8) : Below(4);
+        break;
+    case TUse::Touch:
+        event.A = anyItem();
+        event.B = Below(4);
+        event.C = event.B == 2 ? anyItem() : Below(4);
         break;
     case TUse::Tick:
         event.A = Below(3) == 0 ? 50 : 100;
