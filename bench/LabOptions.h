@@ -46,9 +46,9 @@ struct TLabOptions {
 // for the application object; anything else, an unknown option or a stray word, is refused.
 TLabOptions ParseLabOptions(const QStringList& arguments);
 
-// The language asked for (the last --lang), "el" when none: known before the rest is read, so that the
-// answers to the rest can be in it.
-QString RequestedLanguage(const QStringList& arguments);
+// The language asked for (the last --lang), otherwise when none: known before the rest is read, so that
+// the answers to the rest can be in it.
+QString RequestedLanguage(const QStringList& arguments, const QString& otherwise = QStringLiteral("el"));
 
 // An option's description in the language installed, the zoom's bounds written in.
 QString LabOptionDescription(const TLabOptionDeclaration& option);
