@@ -20,7 +20,9 @@ inline constexpr TLabOptionDeclaration LabOptionTable[] = {
     {"zoom", "", "N",
      QT_TRANSLATE_NOOP("LabOptions", "το παράθυρο N φορές μεγαλύτερο (%1 έως %2), για τον προβολέα")},
     {"lang", "", QT_TRANSLATE_NOOP("LabOptions", "ΓΛΩΣΣΑ"),
-     QT_TRANSLATE_NOOP("LabOptions", "η γλώσσα: el ελληνικά (χωρίς την επιλογή) ή en αγγλικά")},
+     QT_TRANSLATE_NOOP("LabOptions",
+                       "η γλώσσα αυτής της εκκίνησης: el ελληνικά ή en αγγλικά (χωρίς την επιλογή: όποια "
+                       "διαλέχτηκε στη Βοήθεια, στην αρχή ελληνικά)")},
     {"help", "h ?", nullptr, QT_TRANSLATE_NOOP("LabOptions", "αυτή η βοήθεια")},
     {"version", "v", nullptr, QT_TRANSLATE_NOOP("LabOptions", "η έκδοση του προγράμματος")},
 };

@@ -206,8 +206,8 @@
         <translation>LANGUAGE</translation>
     </message>
     <message>
-        <source>η γλώσσα: el ελληνικά (χωρίς την επιλογή) ή en αγγλικά</source>
-        <translation>the language: el Greek (without the option) or en English</translation>
+        <source>η γλώσσα αυτής της εκκίνησης: el ελληνικά ή en αγγλικά (χωρίς την επιλογή: όποια διαλέχτηκε στη Βοήθεια, στην αρχή ελληνικά)</source>
+        <translation>the language of this start: el Greek or en English (without the option: the one chosen in Help, Greek at first)</translation>
     </message>
     <message>
         <source>αυτή η βοήθεια</source>
