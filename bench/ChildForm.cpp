@@ -4,6 +4,7 @@
 #include "BenchItem.h"
 #include "HelpWindow.h"
 #include "LanguageChoice.h"
+#include "ReagentContainer.h"
 #include "WastesBox.h"
 #include "ZoomFit.h"
 
@@ -170,9 +171,13 @@ void TChildForm::ChooseLanguage(const QString& lang) {
     if (FHelp) FHelp->Retranslate();
 }
 
-// The items' hints are translated as they are shown, so only the window's own texts are set again.
+// The items' hints are translated as they are shown; the bottles and boxes on the bench take the labels of
+// the new language, and everything else stays as it is.
 void TChildForm::Retranslate() {
     ShowTexts();
+    if (TBench* bench = Bench())
+        for (TGraphicControl* control : bench->Controls())
+            if (auto* container = dynamic_cast<TReagentContainer*>(control)) container->ShowPictureLanguage();
     QGuiApplication::setApplicationDisplayName(
         QCoreApplication::translate("Lab", FSetup.Title.toUtf8().constData()));
     // Made again in the new language when next opened.

@@ -48,7 +48,7 @@ public:
     void ShowHelp();
     THelpWindow* HelpWindow() const { return FHelp; }
     // Puts the language in force and remembered, and says everything on the window again in it; the bench
-    // stays as it is, and the items put on it from now on have the pictures of that language.
+    // keeps every item where and as it is, the labels of its bottles and boxes in the new words.
     void ChooseLanguage(const QString& lang);
 
     void setVisible(bool visible) override;

@@ -1,7 +1,7 @@
 // The help window and the language chosen in the program: F1 and the help button open the guide in the
 // language in force; About names the version and the licences; a language picked there says the window
-// again in it, keeps the bench, gives new items the pictures of its set, and is the next start's language
-// unless --lang asks for another.
+// again in it, keeps the bench with its bottles relabelled, and is the next start's language unless --lang
+// asks for another.
 #include "bench/HelpWindow.h"
 #include "bench/LanguageChoice.h"
 #include "platform/Bench.h"
@@ -103,11 +103,12 @@ private slots:
         QVERIFY(form->HelpWindow()->Guide()->toPlainText().contains(QStringLiteral("Teacher's guide")));
         QVERIFY(form->HelpWindow()->KeysText().startsWith(QStringLiteral("Tab, Shift+Tab")));
 
-        // The bench is kept as it was, the bottle on it too; a new bottle is labelled in English, and
-        // only its label differs.
+        // The bench is kept as it was: the bottle on it stays where it stood, labelled in English as a new
+        // one is, and only its label changed.
         QCOMPARE(form->Bench()->Controls().size(), items);
-        QCOMPARE(greekBottle->Surface(), greekLabel);
-        const QImage englishLabel = FromMenu("CMWater")->Surface();
+        QCOMPARE(greekBottle->Left(), 200);
+        const QImage englishLabel = greekBottle->Surface();
+        QCOMPARE(FromMenu("CMWater")->Surface(), englishLabel);
         QCOMPARE(englishLabel.size(), greekLabel.size());
         const int labelTop = 46, labelBottom = 73;
         bool labelDiffers = false;
@@ -131,6 +132,7 @@ private slots:
                  QStringLiteral("el"));
         Pick(QStringLiteral("el"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Διαλύματα"));
+        QCOMPARE(greekBottle->Surface(), greekLabel);
         QCOMPARE(LanguageChoice::AtStart({}), QStringLiteral("el"));
     }
 
