@@ -19,10 +19,6 @@ std::unique_ptr<TLabLanguage>& Current() {
     static std::unique_ptr<TLabLanguage> current;
     return current;
 }
-QString& CurrentCode() {
-    static QString code = QStringLiteral("el");
-    return code;
-}
 
 } // namespace
 
@@ -46,12 +42,11 @@ void Use(std::unique_ptr<TLabLanguage> language) {
     // The catalogues before leave the application as their translators are destroyed.
     Current() = std::move(language);
     Current()->Install();
-    CurrentCode() = Current()->Code();
-    SetPictureLanguage(CurrentCode());
+    SetPictureLanguage(Current()->Code());
 }
 
 QString InUse() {
-    return CurrentCode();
+    return Current() ? Current()->Code() : QStringLiteral("el");
 }
 
 bool Switch(const QString& lang) {
