@@ -1,7 +1,10 @@
-// The lab window: tool strip, bench and materials menu; building, clearing and placing the waste bin.
+// The lab window: tool strip, bench, materials menu and help; building, clearing and placing the waste bin.
 #include "ChildForm.h"
 
 #include "BenchItem.h"
+#include "HelpWindow.h"
+#include "LanguageChoice.h"
+#include "ReagentContainer.h"
 #include "WastesBox.h"
 #include "ZoomFit.h"
 
@@ -34,11 +37,12 @@ namespace {
 constexpr int ButtonSize = 34;
 constexpr int CleanTop = 1;
 constexpr int SubstancesTop = 37;
-constexpr int BevelOneY = 35;
-constexpr int BevelTwoY = 71;
+constexpr int HelpTop = 73;
+constexpr int BevelY[] = {35, 71, 107};
 
 constexpr int CleanGlyph = 34;
 constexpr int SubstancesGlyph = 32;
+constexpr int HelpGlyph = 32;
 constexpr int MenuPicture = 16;
 
 // A picture with its white pixels left out, for buttons and menu entries; magnified only pixel by pixel,
@@ -101,8 +105,6 @@ QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
 } // namespace
 
 TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSetup(std::move(setup)) {
-    // The lab's texts are Greek, and translated where they are shown.
-    ShowZoomInTitle();
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setAutoFillBackground(true);
 
@@ -115,16 +117,19 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     FStrip->setFrameStyle(QFrame::Panel | QFrame::Raised);
     layout->addWidget(FStrip);
 
-    FCleanSB = FlatButton(FStrip, QStringLiteral("CleanSB"),
-                          QCoreApplication::translate("TChildForm", "Καθάρισμα εργαστηρίου"));
+    // Their hints are given with the window's other texts.
+    FCleanSB = FlatButton(FStrip, QStringLiteral("CleanSB"), QString());
     FCleanSB->setObjectName(QStringLiteral("CleanSB"));
-    FSubstancesSB = FlatButton(FStrip, QStringLiteral("SubstancesSB"),
-                               QCoreApplication::translate("TChildForm", "Υλικά εργαστηρίου"));
+    FSubstancesSB = FlatButton(FStrip, QStringLiteral("SubstancesSB"), QString());
     FSubstancesSB->setObjectName(QStringLiteral("SubstancesSB"));
-    FBevels[0] = Bevel(FStrip);
-    FBevels[1] = Bevel(FStrip);
+    FHelpSB = FlatButton(FStrip, QStringLiteral("HelpSB"), QString());
+    FHelpSB->setObjectName(QStringLiteral("HelpSB"));
+    ShowTexts();
+    for (QFrame*& bevel : FBevels)
+        bevel = Bevel(FStrip);
     connect(FCleanSB, &QToolButton::clicked, this, [this] { CleanBench(); });
     connect(FSubstancesSB, &QToolButton::clicked, this, [this] { OpenMaterialsMenu(); });
+    connect(FHelpSB, &QToolButton::clicked, this, [this] { ShowHelp(); });
 
     const auto zoomAction = [this](std::initializer_list<QKeyCombination> keys, auto step) {
         auto* action = new QAction(this);
@@ -143,28 +148,56 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
         connect(action, &QAction::triggered, this, act);
         addAction(action);
     };
-    keyAction({Qt::Key_F1}, [this] { ShowKeys(); });
+    keyAction({Qt::Key_F1}, [this] { ShowHelp(); });
     keyAction({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}, [this] { close(); });
 
     ApplyZoom();
     resize(FSetup.OuterSize);
 }
 
-void TChildForm::ShowKeys() {
-    ShowMessage(QCoreApplication::translate(
-        "TChildForm",
-        "Πλήκτρα\n\n"
-        "Tab, Shift+Tab: το επόμενο ή το προηγούμενο κουμπί ή αντικείμενο του πάγκου\n"
-        "Διάστημα ή Enter σε κουμπί: πάτημα του κουμπιού\n"
-        "Βέλη: μετακίνηση του αντικειμένου κατά ένα σημείο, με Shift κατά δέκα\n"
-        "Διάστημα: κλικ στο αντικείμενο (σταματά το άδειασμα, το κατεβάζει από τον ζυγό, βγάζει το "
-        "πυκνόμετρο ή τη ράβδο)\n"
-        "Shift+Διάστημα: διπλό κλικ\n"
-        "Enter: σήκωμα του αντικειμένου για να δράσει σε άλλο· Tab ή βέλη: ο επόμενος στόχος που το "
-        "δέχεται· Enter: άδειασμα, ζύγισμα, ανάδευση ή πέταγμα· Esc: επιστροφή\n"
-        "Delete: στον κάδο απορριμμάτων\n"
-        "Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου\n"
-        "F1: αυτή η σελίδα · Ctrl+Q, Ctrl+W: κλείσιμο"));
+void TChildForm::ShowHelp() {
+    if (!FHelp) {
+        FHelp = new THelpWindow(this, FSetup.Title, [this](const QString& lang) { ChooseLanguage(lang); });
+        FHelp->ShowPage(THelpWindow::TPage::Guide);
+    }
+    FHelp->show();
+    FHelp->raise();
+    FHelp->activateWindow();
+}
+
+void TChildForm::ChooseLanguage(const QString& lang) {
+    if (!LanguageChoice::Switch(lang)) return;
+    Retranslate();
+    if (FHelp) FHelp->Retranslate();
+}
+
+// The items' hints are translated as they are shown; the bottles and boxes on the bench take the labels of
+// the new language, and everything else stays as it is.
+void TChildForm::Retranslate() {
+    ShowTexts();
+    if (TBench* bench = Bench())
+        for (TGraphicControl* control : bench->Controls())
+            if (auto* container = dynamic_cast<TReagentContainer*>(control)) container->ShowPictureLanguage();
+    QGuiApplication::setApplicationDisplayName(
+        QCoreApplication::translate("Lab", FSetup.Title.toUtf8().constData()));
+    // Made again in the new language when next opened.
+    delete FPopup;
+    FPopup = nullptr;
+    delete FMenuStyle;
+    FMenuStyle = nullptr;
+}
+
+// The lab's texts are Greek, and translated where they are shown.
+void TChildForm::ShowTexts() {
+    ShowZoomInTitle();
+    const std::pair<QToolButton*, const char*> hints[] = {
+        {FCleanSB, QT_TRANSLATE_NOOP("TChildForm", "Καθάρισμα εργαστηρίου")},
+        {FSubstancesSB, QT_TRANSLATE_NOOP("TChildForm", "Υλικά εργαστηρίου")},
+        {FHelpSB, QT_TRANSLATE_NOOP("TChildForm", "Βοήθεια")}};
+    for (const auto& [button, hint] : hints) {
+        button->setToolTip(QCoreApplication::translate("TChildForm", hint));
+        button->setAccessibleName(button->toolTip());
+    }
 }
 
 // Its bench goes with it, and with the bench every transfer: the sound they started must not go on.
@@ -295,8 +328,10 @@ void TChildForm::ApplyZoom() {
     FCleanSB->setIconSize(QSize(CleanGlyph, CleanGlyph) * z);
     FSubstancesSB->setGeometry(z, SubstancesTop * z, ButtonSize * z, ButtonSize * z);
     FSubstancesSB->setIconSize(QSize(SubstancesGlyph, SubstancesGlyph) * z);
-    for (int i = 0; i < 2; ++i) {
-        FBevels[i]->setGeometry(0, (i == 0 ? BevelOneY : BevelTwoY) * z, FSetup.StripWidth * z, 2 * z);
+    FHelpSB->setGeometry(z, HelpTop * z, ButtonSize * z, ButtonSize * z);
+    FHelpSB->setIconSize(QSize(HelpGlyph, HelpGlyph) * z);
+    for (int i = 0; i < 3; ++i) {
+        FBevels[i]->setGeometry(0, BevelY[i] * z, FSetup.StripWidth * z, 2 * z);
         FBevels[i]->setLineWidth(z);
     }
     if (FPopup) ZoomMenu();

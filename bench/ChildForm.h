@@ -1,4 +1,4 @@
-// TChildForm: the lab window both labs share: the tool strip with its two buttons, the white scrolling
+// TChildForm: the lab window both labs share: the tool strip with its three buttons, the white scrolling
 // bench and the materials menu. Opens centred on the screen; the lab hands in what differs. The whole
 // window can be magnified in whole steps, for a projector.
 #pragma once
@@ -11,6 +11,7 @@ class QFrame;
 class QMenu;
 class QStyle;
 class QToolButton;
+class THelpWindow;
 class TBench;
 class TBenchView;
 class TBenchItem;
@@ -25,6 +26,7 @@ public:
     QMenu* SubstancesPopup();
     QToolButton* CleanButton() const { return FCleanSB; }
     QToolButton* SubstancesButton() const { return FSubstancesSB; }
+    QToolButton* HelpButton() const { return FHelpSB; }
     const TLabSetup& Setup() const { return FSetup; }
 
     // The menu's actions, for tests and for the popup: creates entry i at (1, 1) of the visible bench.
@@ -42,8 +44,12 @@ public:
     int Zoom() const { return FZoom; }
     void SetZoom(int zoom);
 
-    // F1: the keys that do on the bench what the mouse does.
-    void ShowKeys();
+    // F1 and the help button: the help window, made when first asked for, at its guide.
+    void ShowHelp();
+    THelpWindow* HelpWindow() const { return FHelp; }
+    // Puts the language in force and remembered, and says everything on the window again in it; the bench
+    // keeps every item where and as it is, the labels of its bottles and boxes in the new words.
+    void ChooseLanguage(const QString& lang);
 
     void setVisible(bool visible) override;
 
@@ -59,14 +65,18 @@ private:
     void ShowZoomInTitle();
     void ZoomMenu();
     QFont ZoomedFont() const;
+    void Retranslate();
+    void ShowTexts();
 
     TLabSetup FSetup;
     TBenchView* FBenchView = nullptr;
     QToolButton* FCleanSB = nullptr;
     QToolButton* FSubstancesSB = nullptr;
+    QToolButton* FHelpSB = nullptr;
+    THelpWindow* FHelp = nullptr;
     QMenu* FPopup = nullptr;
     QFrame* FStrip = nullptr;
-    QFrame* FBevels[2] = {nullptr, nullptr};
+    QFrame* FBevels[3] = {nullptr, nullptr, nullptr};
     QStyle* FMenuStyle = nullptr;
     int FZoom = 1;
     bool FShownOnce = false;

@@ -19,6 +19,14 @@ bool TComposedLook::SetWorking(int flag) {
     return true;
 }
 
+void TComposedLook::Rename(TItemPictures::Names names) {
+    const TItemPictures::Names& shown = FPictures.PictureNames();
+    if (names.Rest == shown.Rest && names.Working == shown.Working) return;
+    FPictures.Rename(std::move(names));
+    FPictures.Load(FWorking == 1);
+    FOwner.Repaint();
+}
+
 void TComposedLook::Paint(const std::function<bool(TCanvas& canvas)>& drawContents) {
     if (!FPictures.Loaded()) {
         FPictures.PaintMissing();

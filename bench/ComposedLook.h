@@ -23,6 +23,9 @@ public:
     // Which of the two stream pictures the next frame that draws a stream shows, 1 or 2.
     int StreamFrame() const { return FStreamFrame; }
     bool Loaded() const { return FPictures.Loaded(); }
+    // Shows the pictures of these names from now on, reloading and redrawing the one shown; nothing when
+    // they are the names already shown.
+    void Rename(TItemPictures::Names names);
 
     // The paint handler's body: the plain box without a picture; otherwise white, the contents, the
     // picture over them, onto the item. drawContents returns whether it drew a stream.

@@ -23,6 +23,9 @@ public:
     // Loads the rest (false) or working (true) picture and sizes the owner to it, keeping left and top.
     // On failure: the message, both bitmaps dropped, the owner 64 by 64. Returns whether it loaded.
     bool Load(bool working);
+    // Other names for the pictures from the next Load on (the same item in another language's set).
+    void Rename(Names names) { FNames = std::move(names); }
+    const Names& PictureNames() const { return FNames; }
     bool Loaded() const { return FLoaded; }
 
     TBitmap& Picture() { return FPicture; }

@@ -17,7 +17,7 @@ bool LoadEmbedded(QTranslator& translator, QByteArray& bytes, const QString& pat
 
 } // namespace
 
-TLabLanguage::TLabLanguage(const QString& lang) {
+TLabLanguage::TLabLanguage(const QString& lang) : FCode(lang) {
     if (lang == QLatin1String("el")) {
         (void)LoadEmbedded(FQt, FQtBytes, QStringLiteral(":/i18n/qt_el.qm"));
         return;

@@ -12,6 +12,7 @@ public:
 
     // Whether the programs have a catalogue for it (Greek needs none).
     bool Known() const { return FKnown; }
+    const QString& Code() const { return FCode; }
     // Into the application object in force.
     void Install();
     // Before there is an application object to install them in.
@@ -21,5 +22,6 @@ private:
     // A catalogue read from memory keeps reading it there.
     QByteArray FLabsBytes, FQtBytes;
     QTranslator FLabs, FQt;
+    QString FCode;
     bool FKnown = true;
 };

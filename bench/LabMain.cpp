@@ -5,6 +5,7 @@
 #include "ChildForm.h"
 #include "LabLanguage.h"
 #include "LabOptions.h"
+#include "LanguageChoice.h"
 
 #include "platform/Application.h"
 #include "platform/FontFamilies.h"
@@ -78,9 +79,9 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString program = ProgramName(lab);
-    const QString lang = RequestedLanguage(arguments);
-    TLabLanguage language(lang);
-    if (!language.Known()) {
+    const QString lang = LanguageChoice::AtStart(arguments);
+    auto language = std::make_unique<TLabLanguage>(lang);
+    if (!language->Known()) {
         Print(stderr, QStringLiteral("%1: δεν υπάρχει μετάφραση στη γλώσσα «%2» (υπάρχουν: el, en)\n")
                           .arg(program, lang));
         return 2;
@@ -88,16 +89,16 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     // Answered before any display is opened, so they work on a bare terminal too.
     TLabOptions options = ParseLabOptions(arguments);
     if (options.Action != TLabOptions::TAction::Run)
-        return AnswerOnTerminal(argc, argv, arguments, program, language);
+        return AnswerOnTerminal(argc, argv, arguments, program, *language);
 
     const std::unique_ptr<QApplication> app = OpenApplication(
         argc, argv,
         language
-            .Translate(
+            ->Translate(
                 "LabMain",
                 "%1: δεν βρέθηκε οθόνη για να ανοίξει το παράθυρο (δείτε το DISPLAY ή το WAYLAND_DISPLAY).")
             .arg(program));
-    language.Install();
+    LanguageChoice::Use(std::move(language));
     // For checking an installation: where the two sounds and the sound channel are found, then quit.
     if (qEnvironmentVariableIsSet("LABS_SOUND_REPORT")) {
         const QString module = SoundChannelModule();
@@ -110,8 +111,9 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     }
     SetCurrentLab(lab);
     std::unique_ptr<TChildForm> form(createForm());
-    // The application title is what the taskbar shows; it equals the window caption.
-    QApplication::setApplicationName(form->windowTitle());
+    // The title the task bar shows equals the window caption; the name the window system knows the
+    // program by (X11's WM_CLASS, which the menu entry's StartupWMClass names) is its file name.
+    QApplication::setApplicationName(program);
     QApplication::setApplicationDisplayName(form->windowTitle());
     QApplication::setDesktopFileName(LabId(lab));
     form->SetZoom(options.Zoom);

@@ -178,12 +178,12 @@ TLabOptions ParseLabOptions(const QStringList& arguments) {
     return options;
 }
 
-QString RequestedLanguage(const QStringList& arguments) {
+QString RequestedLanguage(const QStringList& arguments, const QString& otherwise) {
     QCommandLineParser parser;
     Declare(parser);
     (void)parser.parse(QStringList{QString()} + arguments);
     const QStringList langs = parser.values(QStringLiteral("lang"));
-    return langs.isEmpty() ? QStringLiteral("el") : langs.constLast().toLower();
+    return langs.isEmpty() ? otherwise : langs.constLast().toLower();
 }
 
 QString LabOptionDescription(const TLabOptionDeclaration& option) {

@@ -20,7 +20,9 @@ inline constexpr TLabOptionDeclaration LabOptionTable[] = {
     {"zoom", "", "N",
      QT_TRANSLATE_NOOP("LabOptions", "το παράθυρο N φορές μεγαλύτερο (%1 έως %2), για τον προβολέα")},
     {"lang", "", QT_TRANSLATE_NOOP("LabOptions", "ΓΛΩΣΣΑ"),
-     QT_TRANSLATE_NOOP("LabOptions", "η γλώσσα: el ελληνικά (χωρίς την επιλογή) ή en αγγλικά")},
+     QT_TRANSLATE_NOOP("LabOptions",
+                       "η γλώσσα αυτής της εκκίνησης: el ελληνικά ή en αγγλικά (χωρίς την επιλογή: όποια "
+                       "διαλέχτηκε στη Βοήθεια, στην αρχή ελληνικά)")},
     {"help", "h ?", nullptr, QT_TRANSLATE_NOOP("LabOptions", "αυτή η βοήθεια")},
     {"version", "v", nullptr, QT_TRANSLATE_NOOP("LabOptions", "η έκδοση του προγράμματος")},
 };
@@ -46,9 +48,9 @@ struct TLabOptions {
 // for the application object; anything else, an unknown option or a stray word, is refused.
 TLabOptions ParseLabOptions(const QStringList& arguments);
 
-// The language asked for (the last --lang), "el" when none: known before the rest is read, so that the
-// answers to the rest can be in it.
-QString RequestedLanguage(const QStringList& arguments);
+// The language asked for (the last --lang), otherwise when none: known before the rest is read, so that
+// the answers to the rest can be in it.
+QString RequestedLanguage(const QStringList& arguments, const QString& otherwise = QStringLiteral("el"));
 
 // An option's description in the language installed, the zoom's bounds written in.
 QString LabOptionDescription(const TLabOptionDeclaration& option);

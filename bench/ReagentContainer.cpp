@@ -36,6 +36,10 @@ TReagentContainer::TReagentContainer(TBench* owner, const TSubstance& substance,
     SetShowHint(true);
 }
 
+void TReagentContainer::ShowPictureLanguage() {
+    if (const TSubstance* substance = SubstanceOf(Material.Code)) FLook.Rename(PicturesOf(*substance));
+}
+
 void TReagentContainer::SetAmount(long double value) {
     if (value != FAmount) {
         FAmount = value;

@@ -48,6 +48,8 @@ public:
     // that would follow does not draw the frame again and advance the stream a second time.
     void Redraw() { Repaint(); }
     bool PicturesLoaded() const { return FLook.Loaded(); }
+    // The pictures of the language now in force: the label is in its words.
+    void ShowPictureLanguage();
 
     // As a pour source.
     TPourSource* AsPourSource() override { return this; }

@@ -9,7 +9,8 @@ namespace {
 class TBoxMessages : public TMessageService {
 public:
     void Show(const QString& text) override {
-        QMessageBox::information(QApplication::activeWindow(), QCoreApplication::applicationName(), text);
+        QMessageBox::information(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+                                 text);
     }
 };
 

@@ -47,6 +47,11 @@ QImage Load(const QString& name) {
     return Embedded(key);
 }
 
+bool Exists(const QString& name) {
+    const QString key = name.toLower();
+    return !Hidden().contains(key) && QResource(QStringLiteral(":/pictures/%1.pix").arg(key)).isValid();
+}
+
 TKeyed LoadKeyed(const QString& name) {
     const QString key = name.toLower();
     if (Hidden().contains(key)) return TKeyed();

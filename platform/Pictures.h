@@ -12,6 +12,9 @@ namespace Pictures {
 // The picture of that name as it is stored, or a null image when the program has none.
 QImage Load(const QString& name);
 
+// Whether the program has a picture of that name, without reading it.
+bool Exists(const QString& name);
+
 // A picture ready to be drawn transparent: its key colour, the colour of its bottom-left pixel, turned
 // clear, premultiplied so that it draws on Qt's fast path. Made once per name; every item showing the
 // picture shares the one image until it draws into it.

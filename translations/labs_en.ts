@@ -269,8 +269,8 @@
         <translation>LANGUAGE</translation>
     </message>
     <message>
-        <source>η γλώσσα: el ελληνικά (χωρίς την επιλογή) ή en αγγλικά</source>
-        <translation>the language: el Greek (without the option) or en English</translation>
+        <source>η γλώσσα αυτής της εκκίνησης: el ελληνικά ή en αγγλικά (χωρίς την επιλογή: όποια διαλέχτηκε στη Βοήθεια, στην αρχή ελληνικά)</source>
+        <translation>the language of this start: el Greek or en English (without the option: the one chosen in Help, Greek at first)</translation>
     </message>
     <message>
         <source>αυτή η βοήθεια</source>
@@ -300,9 +300,34 @@
         <translation>Lab materials</translation>
     </message>
     <message>
-        <source>Πλήκτρα
-
-Tab, Shift+Tab: το επόμενο ή το προηγούμενο κουμπί ή αντικείμενο του πάγκου
+        <source>Βοήθεια</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Πάγκος εργαστηρίου</source>
+        <translation>Lab bench</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Βοήθεια</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Οδηγός</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Πλήκτρα</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Σχετικά</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab: το επόμενο ή το προηγούμενο κουμπί ή αντικείμενο του πάγκου
 Διάστημα ή Enter σε κουμπί: πάτημα του κουμπιού
 Βέλη: μετακίνηση του αντικειμένου κατά ένα σημείο, με Shift κατά δέκα
 Διάστημα: κλικ στο αντικείμενο (σταματά το άδειασμα, το κατεβάζει από τον ζυγό, βγάζει το πυκνόμετρο ή τη ράβδο)
@@ -310,22 +335,20 @@ Shift+Διάστημα: διπλό κλικ
 Enter: σήκωμα του αντικειμένου για να δράσει σε άλλο· Tab ή βέλη: ο επόμενος στόχος που το δέχεται· Enter: άδειασμα, ζύγισμα, ανάδευση ή πέταγμα· Esc: επιστροφή
 Delete: στον κάδο απορριμμάτων
 Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου
-F1: αυτή η σελίδα · Ctrl+Q, Ctrl+W: κλείσιμο</source>
-        <translation>Keys
-
-Tab, Shift+Tab: the next or the previous button or item of the bench
+F1: αυτή η βοήθεια · Ctrl+Q, Ctrl+W: κλείσιμο</source>
+        <translation>Tab, Shift+Tab: the next or the previous button or item of the bench
 Space or Enter on a button: presses the button
 Arrows: move the item by one point, with Shift by ten
-Space: a click on the item (stops a pour, takes it off the balance, takes out the probe or the rod)
+Space: a click on the item (stops the pouring, takes it off the balance, takes out the probe or the rod)
 Shift+Space: a double click
-Enter: takes the item up to act on another; Tab or the arrows: the next target that takes it; Enter: pour, weigh, stir or throw away; Esc: put it back
+Enter: takes up the item to act on another; Tab or arrows: the next target that takes it; Enter: pour, weigh, stir or throw away; Esc: back
 Delete: into the waste bin
 Ctrl+plus, Ctrl+minus, Ctrl+0: magnify the window
-F1: this page · Ctrl+Q, Ctrl+W: close</translation>
+F1: this help · Ctrl+Q, Ctrl+W: close</translation>
     </message>
     <message>
-        <source>Πάγκος εργαστηρίου</source>
-        <translation>Lab bench</translation>
+        <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Έκδοση %2&lt;/p&gt;&lt;p&gt;Ελεύθερο λογισμικό με την άδεια GNU General Public License, έκδοση 3 ή νεότερη (GPL-3.0-or-later): μπορείτε να το μοιράζεστε και να το αλλάζετε με τους όρους της.&lt;/p&gt;&lt;p&gt;Τις εικόνες και τους ήχους τους σχεδίασαν και τους έφτιαξαν τα εργαλεία του ίδιου του έργου (tools/artwork), με την ίδια άδεια.&lt;/p&gt;&lt;p&gt;Χρησιμοποιεί τη Qt %3 με την άδεια GNU LGPL.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share and change it under its terms.&lt;/p&gt;&lt;p&gt;The pictures and sounds were drawn and made by the project&apos;s own tools (tools/artwork), under the same licence.&lt;/p&gt;&lt;p&gt;Uses Qt %3 under the GNU LGPL.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

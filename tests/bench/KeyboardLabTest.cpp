@@ -1,7 +1,8 @@
 // Both labs with the keyboard alone, through Qt's key events on the real window: Tab through the tool
 // strip into the bench, the materials menu by its keys, and a whole experiment: pour, stop, weigh, dip
-// the probe, throw everything away; in the dissolving lab a pour into the tube; F1's page of keys.
+// the probe, throw everything away; in the dissolving lab a pour into the tube; F1's help.
 #include "bench/BenchItem.h"
+#include "bench/HelpWindow.h"
 #include "bench/ReagentContainer.h"
 #include "dissolving/MiscibilityForm.h"
 #include "dissolving/Tube.h"
@@ -103,7 +104,7 @@ private slots:
         SetTimerService(nullptr);
     }
 
-    // Tab goes through both tool buttons and then the bench's items, Shift+Tab back; Space presses a
+    // Tab goes through the three tool buttons and then the bench's items, Shift+Tab back; Space presses a
     // button.
     void tabGoesThroughTheStripAndTheBench() {
         Open(true);
@@ -111,12 +112,16 @@ private slots:
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->SubstancesButton());
         Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->HelpButton());
+        Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->BenchView()->Surface());
         QCOMPARE(Bench()->KeyFocus(), Bench()->Controls().front());
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->CleanButton());
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form->BenchView()->Surface());
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form->HelpButton());
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form->SubstancesButton());
         Key(Qt::Key_Space);
@@ -201,12 +206,16 @@ private slots:
         QVERIFY(tube->Contents().Liquid() > 0);
     }
 
-    // F1 shows the page of keys; Ctrl+Q closes the window.
+    // F1 opens the help window at the guide, whose page of keys names them; Ctrl+Q closes the window.
     void helpAndClose() {
         Open(false);
         Key(Qt::Key_F1);
-        QCOMPARE(messages.Shown.size(), 1);
-        QVERIFY(messages.Shown.front().contains(QStringLiteral("Tab")));
+        QVERIFY(form->HelpWindow() && form->HelpWindow()->isVisible());
+        QCOMPARE(form->HelpWindow()->Page(), THelpWindow::TPage::Guide);
+        QVERIFY(form->HelpWindow()->KeysText().contains(QStringLiteral("Tab")));
+        form->HelpWindow()->close();
+        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         Key(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!form->isVisible());
     }

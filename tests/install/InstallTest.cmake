@@ -1,7 +1,7 @@
 # Installs the build stripped, as the package does, into a temporary DESTDIR, starts each installed
 # program from an empty folder (so neither the current folder nor the build tree can help) and checks that
 # it finds its sounds and its sound channel in the installed folders; then validates the installed desktop
-# and catalogue entries, the copyright file, the changelog and the manual pages.
+# and catalogue entries, the teacher's guides, the copyright file, the changelog and the manual pages.
 set(root ${DEST})
 file(REMOVE_RECURSE ${root})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
@@ -41,7 +41,7 @@ foreach(id IN LISTS ids)
             message(FATAL_ERROR "not installed: ${DATADIR}/${file}")
         endif()
     endforeach()
-    execute_process(COMMAND ${appstreamcli} validate --no-net ${prefix}/${DATADIR}/metainfo/${id}.metainfo.xml
+    execute_process(COMMAND ${appstreamcli} validate --pedantic --no-net ${prefix}/${DATADIR}/metainfo/${id}.metainfo.xml
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "appstreamcli validate: ${out}")
@@ -51,6 +51,28 @@ foreach(id IN LISTS ids)
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT status EQUAL 0 OR out MATCHES "(error|warning):")
         message(FATAL_ERROR "desktop-file-validate: ${out}")
+    endif()
+    # The task bar joins the window to its menu entry by the window's class, which is the program's name;
+    # the entry's help is the guide installed, in Greek and in English.
+    string(REGEX REPLACE ".*\\." "" program ${id})
+    file(READ ${prefix}/${DATADIR}/applications/${id}.desktop entry)
+    if(NOT entry MATCHES "\nStartupWMClass=${program}\n")
+        message(FATAL_ERROR "${id}.desktop does not name the window class ${program}")
+    endif()
+    foreach(language el en)
+        if(NOT entry MATCHES "\nX-DocPath(\\[en\\])?=file://([^\n]+/${language}\\.html)\n"
+           OR NOT EXISTS ${root}${CMAKE_MATCH_2})
+            message(FATAL_ERROR "${id}.desktop does not name the installed ${language} guide")
+        endif()
+    endforeach()
+endforeach()
+
+# The teacher's guides, as the programs show them.
+foreach(language el en)
+    file(READ ${prefix}/${DOC_DIR}/guide/${language}.html installed)
+    file(READ ${SOURCE_DIR}/doc/guide/${language}.html source)
+    if(NOT installed STREQUAL source)
+        message(FATAL_ERROR "${DOC_DIR}/guide/${language}.html is not doc/guide/${language}.html")
     endif()
 endforeach()
 
@@ -160,9 +182,10 @@ endforeach()
 
 foreach(id IN LISTS ids)
     file(READ ${prefix}/${DATADIR}/metainfo/${id}.metainfo.xml metainfo)
-    if(NOT metainfo MATCHES "<release version=\"${VERSION}\" date=\"${release_date}\"/>")
-        message(FATAL_ERROR "${id}.metainfo.xml does not name the release of CHANGELOG: ${VERSION} of "
-                            "${release_date}")
+    if(NOT metainfo MATCHES "<release version=\"${VERSION}\" date=\"${release_date}\">[ \n]*<description>"
+       OR NOT metainfo MATCHES "<project_license>GPL-3.0-or-later</project_license>")
+        message(FATAL_ERROR "${id}.metainfo.xml does not name the release of CHANGELOG with its notes (${VERSION} "
+                            "of ${release_date}) or the licence")
     endif()
 endforeach()
 file(REMOVE_RECURSE ${root})

@@ -9,7 +9,8 @@ namespace {
 
 struct TBottleLook {
     QString Name;    // "WaterBottle"
-    QString Label;   // the word on the label
+    QString Label;   // the word on the label, in Greek
+    QString English; // and in English, for the set with names ending in "_en"
     int LabelScaleX; // the short word is set wider, the long one in bold
     QRgb Cap;
     QRgb CapShade;
@@ -108,15 +109,19 @@ TSketch Lying(const TBottleLook& look) {
 
 void AddBottles(TPictures& pictures) {
     const TBottleLook looks[] = {
-        {"WaterBottle", QStringLiteral("ΝΕΡΟ"), 2, Palette::Blue, Palette::Navy},
-        {"EthanolBottle", QStringLiteral("ΑΙΘΑΝΟΛΗ"), 1, Palette::Red, Palette::Maroon},
+        {"WaterBottle", QStringLiteral("ΝΕΡΟ"), QStringLiteral("WATER"), 2, Palette::Blue, Palette::Navy},
+        {"EthanolBottle", QStringLiteral("ΑΙΘΑΝΟΛΗ"), QStringLiteral("ETHANOL"), 1, Palette::Red,
+         Palette::Maroon},
     };
-    for (const TBottleLook& look : looks) {
-        const QImage up = Upright(look).Image();
-        const QImage down = Lying(look).Image();
-        pictures.append({look.Name + "_Up7", up});
-        pictures.append({look.Name + "_Up", up});
-        pictures.append({look.Name + "_Down7", down});
-        pictures.append({look.Name + "_Down", down});
+    for (TBottleLook look : looks) {
+        for (const QString& suffix : {QString(), QStringLiteral("_en")}) {
+            if (!suffix.isEmpty()) look.Label = look.English;
+            const QImage up = Upright(look).Image();
+            const QImage down = Lying(look).Image();
+            pictures.append({look.Name + "_Up7" + suffix, up});
+            pictures.append({look.Name + "_Up" + suffix, up});
+            pictures.append({look.Name + "_Down7" + suffix, down});
+            pictures.append({look.Name + "_Down" + suffix, down});
+        }
     }
 }

@@ -1,5 +1,6 @@
 // The reagent jars: upright with a coloured lid and a labelled front, and tipped on their side with the
-// lid off for pouring. The substances differ only in lid colour and label.
+// lid off for pouring. The substances differ only in lid colour and label; a label in words is drawn in
+// each language.
 #include "Artwork.h"
 #include "Glass.h"
 #include "Lettering.h"
@@ -13,6 +14,8 @@ namespace {
 struct TBoxLook {
     QString Name;    // "NaClBox"
     QString Formula; // label text, '_' before a subscript
+    QString English; // the label of the set with names ending in "_en"; empty for a formula, which is
+                     // the same in every language
     QRgb Lid;
     QRgb LidShade;
     bool BothLabs; // also under the solutions lab's name ending in 7
@@ -96,20 +99,27 @@ TSketch Tipped(const TBoxLook& look) {
 
 void AddBoxes(TPictures& pictures) {
     const TBoxLook looks[] = {
-        {"NaClBox", QStringLiteral("NaCl"), Palette::Blue, Palette::Navy, true},
-        {"SugarBox", QStringLiteral("ΖΑΧΑΡΗ"), Palette::Yellow, Palette::Olive, true},
-        {"IodineBox", QStringLiteral("I_2"), Palette::Purple, Palette::Black, false},
-        {"CuSO4Box", QStringLiteral("CuSO_4"), Palette::Teal, Palette::Navy, false},
-        {"ChalcBox", QStringLiteral("ΚΙΜΩΛΙΑ"), Palette::Green, Palette::Black, false},
+        {"NaClBox", QStringLiteral("NaCl"), QString(), Palette::Blue, Palette::Navy, true},
+        {"SugarBox", QStringLiteral("ΖΑΧΑΡΗ"), QStringLiteral("SUGAR"), Palette::Yellow, Palette::Olive,
+         true},
+        {"IodineBox", QStringLiteral("I_2"), QString(), Palette::Purple, Palette::Black, false},
+        {"CuSO4Box", QStringLiteral("CuSO_4"), QString(), Palette::Teal, Palette::Navy, false},
+        {"ChalcBox", QStringLiteral("ΚΙΜΩΛΙΑ"), QStringLiteral("CHALK"), Palette::Green, Palette::Black,
+         false},
     };
-    for (const TBoxLook& look : looks) {
-        const QImage up = Upright(look).Image();
-        const QImage down = Tipped(look).Image();
-        if (look.BothLabs) {
-            pictures.append({look.Name + "_Up7", up});
-            pictures.append({look.Name + "_Down7", down});
+    for (TBoxLook look : looks) {
+        QStringList suffixes = {QString()};
+        if (!look.English.isEmpty()) suffixes << QStringLiteral("_en");
+        for (const QString& suffix : suffixes) {
+            if (!suffix.isEmpty()) look.Formula = look.English;
+            const QImage up = Upright(look).Image();
+            const QImage down = Tipped(look).Image();
+            if (look.BothLabs) {
+                pictures.append({look.Name + "_Up7" + suffix, up});
+                pictures.append({look.Name + "_Down7" + suffix, down});
+            }
+            pictures.append({look.Name + "_Up" + suffix, up});
+            pictures.append({look.Name + "_Down" + suffix, down});
         }
-        pictures.append({look.Name + "_Up", up});
-        pictures.append({look.Name + "_Down", down});
     }
 }

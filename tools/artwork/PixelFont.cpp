@@ -1,8 +1,10 @@
-// The glyphs of the two pixel fonts: Greek capitals and the few Latin letters, figures and signs the
-// labels, scales and readouts need.
+// The glyphs of the two pixel fonts: Greek capitals and the Latin letters, figures and signs the labels
+// of both languages, the scales and the readouts need.
 #include "PixelFont.h"
 
 #include <QHash>
+
+#include <utility>
 
 namespace PixelFont {
 namespace {
@@ -46,7 +48,14 @@ const TGlyphs& RegularGlyphs() {
         g.insert('I', I);
         g.insert('N', N);
         g.insert('O', O);
+        g.insert('K', K);
         g.insert('C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."});
+        g.insert('G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."});
+        g.insert('L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"});
+        g.insert('R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"});
+        g.insert('T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."});
+        g.insert('U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."});
+        g.insert('W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"});
         g.insert('S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."});
         g.insert('a', {".....", ".....", ".###.", "....#", ".####", "#...#", ".####"});
         g.insert('l', {"##.", ".#.", ".#.", ".#.", ".#.", ".#.", "###"});
@@ -94,6 +103,12 @@ const TGlyphs& SmallGlyphs() {
         g.insert(QChar(0x039D), {"#..#", "##.#", "#.##", "#..#", "#..#"});      // Ν
         g.insert(QChar(0x039F), {".##.", "#..#", "#..#", "#..#", ".##."});      // Ο
         g.insert(QChar(0x03A1), {"###.", "#..#", "###.", "#...", "#..."});      // Ρ
+        // The same small capitals for the English labels, where the letters are alike.
+        for (const auto& [latin, greek] :
+             {std::pair{'A', 0x0391}, {'E', 0x0395}, {'H', 0x0397}, {'N', 0x039D}, {'O', 0x039F}})
+            g.insert(QChar(latin), g.value(QChar(greek)));
+        g.insert('T', {"###", ".#.", ".#.", ".#.", ".#."});
+        g.insert('L', {"#..", "#..", "#..", "#..", "###"});
         return g;
     }();
     return glyphs;

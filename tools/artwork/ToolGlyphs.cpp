@@ -1,4 +1,5 @@
-// The two tool-strip glyphs: a straw broom (clear the bench) and a group of glassware (the materials).
+// The three tool-strip glyphs: a straw broom (clear the bench), a group of glassware (the materials) and a
+// yellow question mark on a blue disc (help).
 #include "Artwork.h"
 #include "Palette.h"
 #include "Sketch.h"
@@ -51,9 +52,31 @@ TSketch Glassware() {
     return glass;
 }
 
+TSketch QuestionMark() {
+    TSketch help(32, 32);
+    help.Ellipse(2, 2, 29, 29, Palette::Navy);
+    help.FloodFill(15, 15, Palette::Blue);
+    // The hook, three pixels thick, then its stem and the dot.
+    for (int t = 0; t < 3; ++t) {
+        help.Polyline({{10, 12 + t},
+                       {10, 10 + t},
+                       {12, 8 + t},
+                       {19, 8 + t},
+                       {21, 10 + t},
+                       {21, 12 + t},
+                       {19, 14 + t},
+                       {17, 15 + t}},
+                      Palette::Yellow);
+        help.Line(14 + t, 16, 14 + t, 19, Palette::Yellow);
+    }
+    help.Fill(14, 22, 16, 24, Palette::Yellow);
+    return help;
+}
+
 } // namespace
 
 void AddToolGlyphs(TPictures& pictures) {
     pictures.append({"CleanSB", Broom().Image()});
     pictures.append({"SubstancesSB", Glassware().Image()});
+    pictures.append({"HelpSB", QuestionMark().Image()});
 }

@@ -33,7 +33,10 @@ QStringList Faults(const TPicture& picture) {
     if (!Palette::KeepsTo(picture.Image)) faults << picture.Name + ": a colour outside the sixteen";
     if ((picture.Image.pixel(0, picture.Image.height() - 1) | 0xFF000000u) != Palette::White)
         faults << picture.Name + ": the bottom-left pixel is not white";
-    faults << ContentLayout::Collisions(picture.Name, TSketch(picture.Image));
+    // A language's set has its contents where the first set has them.
+    QString layoutName = picture.Name;
+    layoutName.remove(QRegularExpression(QStringLiteral("_[a-z][a-z]$")));
+    faults << ContentLayout::Collisions(layoutName, TSketch(picture.Image));
     return faults;
 }
 

@@ -1,0 +1,39 @@
+// THelpWindow: the lab's help beside the bench: the teacher's guide, the keys, and what the program is and
+// under which licence; and the choice of the language the program speaks.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QTextBrowser;
+
+class THelpWindow : public QDialog {
+public:
+    enum class TPage { Guide, Keys, About };
+
+    // labTitle is the lab's name in Greek, the source language; chooseLanguage is called with the code of
+    // a language the user picks ("el", "en").
+    THelpWindow(QWidget* parent, QString labTitle, std::function<void(const QString&)> chooseLanguage);
+
+    void ShowPage(TPage page);
+    TPage Page() const;
+    // Every text again in the language now in force, the guide too.
+    void Retranslate();
+
+    QTextBrowser* Guide() const { return FGuide; }
+    QString KeysText() const;
+    QString AboutText() const;
+    QComboBox* Language() const { return FLanguage; }
+
+private:
+    QString FLabTitle;
+    QTabWidget* FTabs = nullptr;
+    QTextBrowser* FGuide = nullptr;
+    QTextBrowser* FKeys = nullptr;
+    QLabel* FAbout = nullptr;
+    QComboBox* FLanguage = nullptr;
+};
