@@ -7,8 +7,11 @@
 
 #include "platform/GraphicControl.h"
 
+#include <vector>
+
 class TPourSource;
 struct TItemReport;
+struct TItemState;
 
 class TBenchItem : public TGraphicControl {
 public:
@@ -24,6 +27,15 @@ public:
     // Fills in what the item holds, whom it names as partners and whether it is busy or at work, for
     // checks over a whole bench; false from an item that does not tell.
     virtual bool Inspect(TItemReport&) const { return false; }
+
+    // A bench file keeps the item through these. Save writes its place and every field of its state;
+    // Restore takes a state read from a file whose fields are those Save writes for the kind, and
+    // RestoreLinks, once every item of the file is made, takes the items it holds. Each gives the first
+    // problem it finds, as its Greek text (context "BenchFile"), or none; an item that gave one is left
+    // half made, on a bench that is thrown away.
+    virtual void Save(TItemState& state) const;
+    virtual const char* Restore(const TItemState& state);
+    virtual const char* RestoreLinks(const TItemState&, const std::vector<TBenchItem*>&) { return nullptr; }
 
     int RestLeft = 0;
     int RestTop = 0;

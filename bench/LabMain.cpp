@@ -2,6 +2,7 @@
 #include "LabMain.h"
 
 #include "AfterFirstFrame.h"
+#include "BenchFileActions.h"
 #include "ChildForm.h"
 #include "LabLanguage.h"
 #include "LabOptions.h"
@@ -119,5 +120,6 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     // The title bar and the task bar take the icon a moment later; the window itself needs none of it.
     AfterFirstFrame(app.get(), [lab] { QApplication::setWindowIcon(LabIcon(lab)); });
     form->show();
+    if (!options.File.isEmpty()) form->FileActions()->OpenAndTell(options.File);
     return app->exec();
 }

@@ -7,6 +7,8 @@
 
 #include "platform/Sound.h"
 
+#include "core/RecordCheck.h"
+
 namespace {
 
 TItemPictures::Names NamesOf(const TReceivingVessel::TPictureNames& pictures) {
@@ -109,6 +111,15 @@ void TReceivingVessel::StandRod(TStirringRod& rod) {
 void TReceivingVessel::PlaceRod(TStirringRod& rod) const {
     rod.SetBounds(Left() + (Width() - rod.Width()) / 2 + FTraits.Rod.Offset,
                   Top() + Height() - rod.Height() - FTraits.Rod.Lift, rod.Width(), rod.Height());
+}
+
+const char* TReceivingVessel::StandRodFromFile(TBenchItem& item) {
+    if (item.Kind() != TItemKind::Rod || !FTraits.Rod.Path) return RecordCheck::LinkWrongKind;
+    if (item.StandsInVessel()) return RecordCheck::LinkTaken;
+    auto& rod = static_cast<TStirringRod&>(item);
+    rod.StirOn(*FTraits.Rod.Path);
+    rod.SetVessel(this);
+    return nullptr;
 }
 
 void TReceivingVessel::InspectTransfer(TItemReport& report) const {

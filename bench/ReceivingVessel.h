@@ -108,6 +108,9 @@ protected:
     // its own rule.
     void StandRod(TStirringRod& rod);
     void PlaceRod(TStirringRod& rod) const;
+    // A rod a bench file names as standing in the vessel, where the file put it: it stirs on from there.
+    // The problem, when the item is no rod, the vessel takes none or another vessel holds it.
+    const char* StandRodFromFile(TBenchItem& item);
     // The transfer's part of the report: the partner, busy, pouring, the timer.
     void InspectTransfer(TItemReport& report) const;
 

@@ -5,9 +5,13 @@
 #include "Cylinder10mlDrawing.h"
 
 #include "bench/ItemReport.h"
+#include "bench/ItemState.h"
+#include "bench/ReagentContainer.h"
 #include "platform/Sound.h"
 
 #include "core/Densities.h"
+#include "core/RecordCheck.h"
+#include "core/Substances.h"
 
 namespace {
 
@@ -76,4 +80,29 @@ void TCylinder10ml::StandUpright() {
     FContents.SetTransferMode(TTransferMode::Idle);
     SetWorking(0);
     if (!wasTilted) Redraw();
+}
+
+void TCylinder10ml::Save(TItemState& state) const {
+    TBenchItem::Save(state);
+    const TSmallCylinderRecord r = FContents.Record();
+    state.Quantities = {{"volume", r.Volume}, {"step", r.Step}};
+    state.Values = {{"code", static_cast<long long>(r.Code)}, {"mode", static_cast<long long>(r.Mode)}};
+    state.Texts = {{"hint", r.Hint}};
+}
+
+const char* TCylinder10ml::Restore(const TItemState& state) {
+    TSmallCylinderRecord r;
+    r.Volume = state.Quantity("volume");
+    r.Step = state.Quantity("step");
+    const long long code = state.Value("code");
+    const long long mode = state.Value("mode");
+    if (code < 0 || code > 255) return RecordCheck::UnknownCode;
+    if (mode < 0 || mode > 255) return RecordCheck::UnknownMode;
+    r.Code = static_cast<TMatterCode>(code);
+    r.Mode = static_cast<TTransferMode>(mode);
+    r.Hint = state.Text("hint");
+    if (const char* problem = TSmallCylinderContents::RecordProblem(r)) return problem;
+    const TSubstance* liquid = SubstanceOf(r.Code);
+    FContents.Restore(r, liquid ? ReagentMaterial(*liquid) : TMatterial());
+    return TBenchItem::Restore(state);
 }

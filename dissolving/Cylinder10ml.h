@@ -13,6 +13,9 @@ public:
 
     TItemKind Kind() const override { return TItemKind::Cylinder10ml; }
     bool Inspect(TItemReport& report) const override;
+    // Its contents; its material is that of its liquid's bottle.
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
 
     // What it holds. A vessel that pours this cylinder out lowers its volume through AmountSource().
     TSmallCylinderContents& Contents() { return FContents; }

@@ -13,6 +13,10 @@ public:
 
     TItemKind Kind() const override { return TItemKind::Tube; }
     bool Inspect(TItemReport& report) const override;
+    // Its contents and the rod standing in it; a tube read dissolving dissolves on.
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
+    const char* RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) override;
 
     TTubeContents& Contents() { return FContents; }
     const TTubeContents& Contents() const { return FContents; }
