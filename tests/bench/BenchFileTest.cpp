@@ -7,6 +7,7 @@
 #include "bench/ItemReport.h"
 #include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
+#include "platform/BenchView.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -114,7 +116,8 @@ void MakeSolutionsBench(TChildForm& form, TManualClock& clock) {
     bench.MouseRelease(TMouseButton::mbLeft, onSwitch);
     Gestures::RightDragToPoint(bench, Add(form, "CMPycnometer", 260, 10), Gestures::Centre(beaker), false);
     Gestures::RightDragToPoint(bench, Add(form, "CMRod", 300, 10), Gestures::Centre(beaker), false);
-    Add(form, "CMSugar", 470, 10);
+    Add(form, "CMSugar", 900, 10);
+    form.BenchView()->horizontalScrollBar()->setValue(120);
     clock.Advance(175);
 }
 
@@ -254,6 +257,7 @@ private slots:
         QCOMPARE(Written(*opened), Written(*saved));
         QCOMPARE(Reports(*opened->Bench()), Reports(*saved->Bench()));
         QVERIFY(opened->Bench()->Controls().size() > 6);
+        QCOMPARE(opened->Bench()->VisibleOrigin().x, solutions ? 120 : 0);
         const QString working = solutions ? QStringLiteral("stirring 1") : QStringLiteral("dissolving 1");
         QVERIFY(Reports(*opened->Bench()).contains(working));
 

@@ -1,7 +1,7 @@
 # Installs the build stripped, as the package does, into a temporary DESTDIR, starts each installed
 # program from an empty folder (so neither the current folder nor the build tree can help) and checks that
 # it finds its sounds and its sound channel in the installed folders; then validates the installed desktop
-# and catalogue entries, the copyright file, the changelog and the manual pages.
+# and catalogue entries and the bench file types, the copyright file, the changelog and the manual pages.
 set(root ${DEST})
 file(REMOVE_RECURSE ${root})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
@@ -51,6 +51,25 @@ foreach(id IN LISTS ids)
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT status EQUAL 0 OR out MATCHES "(error|warning):")
         message(FATAL_ERROR "desktop-file-validate: ${out}")
+    endif()
+endforeach()
+
+# The bench files' types are read by the desktop's database, and each desktop entry opens its lab's.
+find_program(update_mime_database update-mime-database REQUIRED)
+execute_process(COMMAND ${update_mime_database} ${prefix}/${DATADIR}/mime RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "update-mime-database: ${out}")
+endif()
+foreach(id IN LISTS ids)
+    string(REGEX REPLACE ".*\\." "" program "${id}")
+    string(TOLOWER "${program}" type)
+    if(NOT EXISTS ${prefix}/${DATADIR}/mime/application/x-chemistrylabs-${type}.xml)
+        message(FATAL_ERROR "no bench file type for ${program} in the desktop's database")
+    endif()
+    file(READ ${prefix}/${DATADIR}/applications/${id}.desktop entry)
+    if(NOT entry MATCHES "Exec=${program} %f\nMimeType=application/x-chemistrylabs-${type};")
+        message(FATAL_ERROR "${id}.desktop does not open its bench files")
     endif()
 endforeach()
 
