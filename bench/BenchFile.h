@@ -22,7 +22,9 @@ struct TBenchSnapshot {
 namespace BenchFile {
 constexpr int Version = 1;
 constexpr qint64 MaxBytes = 10 * 1024 * 1024;
-constexpr int MaxItems = 10000;
+// A real bench holds tens of items; a thousand take some 70 MB and a quarter of a second to lay out, ten
+// thousand ten times that.
+constexpr int MaxItems = 1000;
 constexpr int MaxCoordinate = 100000; // pixels either way, far beyond any bench
 } // namespace BenchFile
 

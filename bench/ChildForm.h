@@ -8,13 +8,13 @@
 #include <QWidget>
 
 class QFrame;
-class TBenchFileActions;
 class QMenu;
 class QStyle;
 class QToolButton;
 class TBench;
 class TBenchView;
 class TBenchItem;
+class TBenchFileActions;
 
 class TChildForm : public QWidget {
 public:

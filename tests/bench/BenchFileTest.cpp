@@ -335,7 +335,7 @@ private slots:
                     items.append(f["items"].toArray().first());
                 f["items"] = items;
             },
-            "10001 αντικείμενα");
+            "1001 αντικείμενα");
         row("an unknown hint", SetField("Glass250ml", "texts", "hint", "x"), "άγνωστο κείμενο υπόδειξης");
         row(
             "a kind nobody makes",
