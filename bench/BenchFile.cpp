@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* Format = "labs-bench";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("BenchFile", text);
-}
-
 QString LabName(TLab lab) {
     return lab == TLab::Solutions ? QStringLiteral("solutions") : QStringLiteral("dissolving");
 }
@@ -87,12 +83,14 @@ QString ReadItem(const QJsonValue& value, int count, int number, TItemState& sta
     const QString kindName = value.toObject().value(QLatin1String("kind")).toString();
     const auto problem = [&](const QString& text) { return ItemProblem(number, kindName, text); };
     const auto badField = [&](const QString& name) {
-        return problem(Tr(QT_TRANSLATE_NOOP("BenchFile", "λείπει ή είναι λάθος το πεδίο «%1»")).arg(name));
+        return problem(
+            BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "λείπει ή είναι λάθος το πεδίο «%1»")).arg(name));
     };
-    if (!value.isObject()) return problem(Tr(QT_TRANSLATE_NOOP("BenchFile", "δεν είναι αντικείμενο JSON")));
+    if (!value.isObject())
+        return problem(BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "δεν είναι αντικείμενο JSON")));
     const QJsonObject item = value.toObject();
     const std::optional<TItemKind> kind = KindNamed(item.value(QLatin1String("kind")).toString());
-    if (!kind) return problem(Tr(QT_TRANSLATE_NOOP("BenchFile", "άγνωστο είδος")));
+    if (!kind) return problem(BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "άγνωστο είδος")));
     state.Kind = *kind;
     int coordinates[4] = {};
     const char* names[4] = {"left", "top", "restLeft", "restTop"};
@@ -146,6 +144,10 @@ QString ReadItem(const QJsonValue& value, int count, int number, TItemState& sta
 
 } // namespace
 
+QString BenchFileText(const char* text) {
+    return QCoreApplication::translate("BenchFile", text);
+}
+
 QString KindName(TItemKind kind) {
     for (const TKindName& k : FixedKinds)
         if (k.Kind == kind) return QLatin1String(k.Name);
@@ -154,7 +156,7 @@ QString KindName(TItemKind kind) {
 }
 
 QString ItemProblem(int number, const QString& kind, const QString& problem) {
-    return Tr(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: αντικείμενο %1 (%2): %3."))
+    return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: αντικείμενο %1 (%2): %3."))
         .arg(number)
         .arg(kind, problem);
 }
@@ -197,34 +199,38 @@ bool ReadBenchFile(const QByteArray& bytes, TLab lab, TBenchSnapshot& snapshot, 
     };
     const auto badField = [&](const char* name) {
         return fail(
-            Tr(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: λείπει ή είναι λάθος το πεδίο «%1»."))
+            BenchFileText(
+                QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: λείπει ή είναι λάθος το πεδίο «%1»."))
                 .arg(QLatin1String(name)));
     };
     if (bytes.size() > BenchFile::MaxBytes)
-        return fail(Tr(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: είναι μεγαλύτερο από %1 MB."))
+        return fail(BenchFileText(
+                        QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: είναι μεγαλύτερο από %1 MB."))
                         .arg(BenchFile::MaxBytes / (1024 * 1024)));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return fail(Tr(QT_TRANSLATE_NOOP(
-                           "BenchFile", "Το αρχείο δεν ανοίγει: δεν είναι JSON ή είναι κομμένο (γραμμή %1)."))
+        return fail(BenchFileText(QT_TRANSLATE_NOOP(
+                                      "BenchFile",
+                                      "Το αρχείο δεν ανοίγει: δεν είναι JSON ή είναι κομμένο (γραμμή %1)."))
                         .arg(LineAt(bytes, error.offset)));
     const QJsonObject file = document.object();
     if (!document.isObject() || file.value(QLatin1String("format")).toString() != QLatin1String(Format))
-        return fail(Tr(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: δεν είναι αρχείο πάγκου.")));
+        return fail(
+            BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: δεν είναι αρχείο πάγκου.")));
     const auto version = Whole(file.value(QLatin1String("version")), 1, 1LL << 40);
     if (!version) return badField("version");
     if (*version > BenchFile::Version)
-        return fail(
-            Tr(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: γράφτηκε από νεότερη έκδοση του "
-                                              "προγράμματος (μορφή %1, αυτή διαβάζει έως τη %2)."))
-                .arg(*version)
-                .arg(BenchFile::Version));
+        return fail(BenchFileText(QT_TRANSLATE_NOOP("BenchFile",
+                                                    "Το αρχείο δεν ανοίγει: γράφτηκε από νεότερη έκδοση του "
+                                                    "προγράμματος (μορφή %1, αυτή διαβάζει έως τη %2)."))
+                        .arg(*version)
+                        .arg(BenchFile::Version));
     const QString labName = file.value(QLatin1String("lab")).toString();
     const TLab other = lab == TLab::Solutions ? TLab::Dissolving : TLab::Solutions;
     if (labName == LabName(other))
-        return fail(
-            Tr(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: είναι πάγκος του άλλου εργαστηρίου.")));
+        return fail(BenchFileText(
+            QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: είναι πάγκος του άλλου εργαστηρίου.")));
     if (labName != LabName(lab)) return badField("lab");
 
     const QJsonObject view = file.value(QLatin1String("view")).toObject();
@@ -237,10 +243,11 @@ bool ReadBenchFile(const QByteArray& bytes, TLab lab, TBenchSnapshot& snapshot, 
     if (!itemsValue.isArray()) return badField("items");
     const QJsonArray items = itemsValue.toArray();
     if (items.size() > BenchFile::MaxItems)
-        return fail(Tr(QT_TRANSLATE_NOOP("BenchFile",
-                                         "Το αρχείο δεν ανοίγει: έχει %1 αντικείμενα, περισσότερα από %2."))
-                        .arg(items.size())
-                        .arg(BenchFile::MaxItems));
+        return fail(
+            BenchFileText(QT_TRANSLATE_NOOP(
+                              "BenchFile", "Το αρχείο δεν ανοίγει: έχει %1 αντικείμενα, περισσότερα από %2."))
+                .arg(items.size())
+                .arg(BenchFile::MaxItems));
     TBenchSnapshot read;
     read.Lab = lab;
     read.Zoom = static_cast<int>(*zoom);

@@ -28,6 +28,9 @@ constexpr int MaxItems = 1000;
 constexpr int MaxCoordinate = 100000; // pixels either way, far beyond any bench
 } // namespace BenchFile
 
+// A text of the bench file's messages (context "BenchFile") in the program's language.
+QString BenchFileText(const char* text);
+
 // The name a kind has in the file ("Glass250ml", "NaClBox"); empty for none.
 QString KindName(TItemKind kind);
 

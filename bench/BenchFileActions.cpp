@@ -8,19 +8,10 @@
 #include "platform/Messages.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QScrollBar>
-
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("BenchFile", text);
-}
-
-} // namespace
 
 TBenchFileActions::TBenchFileActions(TChildForm& form) : QObject(&form), FForm(form) {
     const auto add = [this](QKeySequence::StandardKey key, void (TBenchFileActions::*act)()) {
@@ -39,21 +30,21 @@ QString TBenchFileActions::Extension(TLab lab) {
 }
 
 QString TBenchFileActions::Filter(TLab lab) {
-    return Tr(QT_TRANSLATE_NOOP("BenchFile", "Πάγκοι του εργαστηρίου (*.%1)")).arg(Extension(lab));
+    return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Πάγκοι του εργαστηρίου (*.%1)")).arg(Extension(lab));
 }
 
 QString TBenchFileActions::SaveTo(const QString& path) {
     const TBench* bench = FForm.Bench();
     if (!bench) return {};
     if (SomethingPours(*bench))
-        return Tr(QT_TRANSLATE_NOOP(
+        return BenchFileText(QT_TRANSLATE_NOOP(
             "BenchFile", "Ο πάγκος δεν αποθηκεύεται όσο κάτι αδειάζει: σταματήστε πρώτα τη μετάγγιση."));
     const QByteArray bytes = WriteBenchFile(TakeSnapshot(*bench, FForm.Setup().Lab, FForm.Zoom()));
     // Written beside the old file and put in its place only when whole: a crash or a full disk on the way
     // leaves the old file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Tr(QT_TRANSLATE_NOOP("BenchFile", "Ο πάγκος δεν αποθηκεύτηκε στο «%1»: %2."))
+        return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Ο πάγκος δεν αποθηκεύτηκε στο «%1»: %2."))
             .arg(path, file.errorString());
     FPath = path;
     return {};
@@ -62,7 +53,7 @@ QString TBenchFileActions::SaveTo(const QString& path) {
 QString TBenchFileActions::OpenFrom(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Tr(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο «%1» δεν ανοίγει: %2."))
+        return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο «%1» δεν ανοίγει: %2."))
             .arg(path, file.errorString());
     // One byte past the largest file is enough to tell it is too large.
     const QByteArray bytes = file.read(BenchFile::MaxBytes + 1);

@@ -8,16 +8,10 @@
 
 #include "platform/Bench.h"
 
-#include <QCoreApplication>
-
 #include <map>
 #include <set>
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("BenchFile", text);
-}
 
 std::vector<const TBenchItem*> ItemsOf(const TBench& bench) {
     std::vector<const TBenchItem*> items;
@@ -67,11 +61,11 @@ QString FieldsProblem(const TItemState& state, const TItemState& kind) {
     for (const auto& [has, wants] : sections) {
         for (const std::string& name : wants)
             if (!has.count(name))
-                return Tr(QT_TRANSLATE_NOOP("BenchFile", "λείπει το πεδίο «%1»"))
+                return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "λείπει το πεδίο «%1»"))
                     .arg(QString::fromStdString(name));
         for (const std::string& name : has)
             if (!wants.count(name))
-                return Tr(QT_TRANSLATE_NOOP("BenchFile", "άγνωστο πεδίο «%1»"))
+                return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "άγνωστο πεδίο «%1»"))
                     .arg(QString::fromStdString(name));
     }
     return {};
@@ -115,14 +109,15 @@ QString LayOut(const TBenchSnapshot& snapshot, const TLabSetup& setup, TBench& b
         const int number = static_cast<int>(i) + 1;
         const auto kind = kinds.find(state.Kind);
         if (kind == kinds.end())
-            return ItemProblem(number, KindName(state.Kind),
-                               Tr(QT_TRANSLATE_NOOP("BenchFile", "δεν υπάρχει σε αυτό το εργαστήριο")));
+            return ItemProblem(
+                number, KindName(state.Kind),
+                BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "δεν υπάρχει σε αυτό το εργαστήριο")));
         const QString fields = FieldsProblem(state, kind->second.Fields);
         if (!fields.isEmpty()) return ItemProblem(number, KindName(state.Kind), fields);
         if (state.Kind == TItemKind::WastesBox) ++bins;
     }
     if (bins != 1)
-        return Tr(QT_TRANSLATE_NOOP(
+        return BenchFileText(QT_TRANSLATE_NOOP(
             "BenchFile", "Το αρχείο δεν ανοίγει: ο πάγκος πρέπει να έχει ακριβώς έναν κάδο απορριμμάτων."));
 
     std::vector<TBenchItem*> items;
@@ -131,7 +126,7 @@ QString LayOut(const TBenchSnapshot& snapshot, const TLabSetup& setup, TBench& b
         items.push_back(kinds.at(state.Kind).Create(&bench));
     const auto judge = [&](std::size_t i, const char* problem) {
         return problem ? ItemProblem(static_cast<int>(i) + 1, KindName(snapshot.Items[i].Kind),
-                                     QCoreApplication::translate("BenchFile", problem))
+                                     BenchFileText(problem))
                        : QString();
     };
     for (std::size_t i = 0; i < items.size(); ++i)

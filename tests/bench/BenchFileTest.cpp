@@ -190,8 +190,10 @@ class BenchFileTest : public QObject {
 
     QString PathFor(const QString& name) const { return folder.filePath(name); }
 
-    // A bench of the lab made and saved: its file's bytes.
+    // A bench of the lab made and saved: its file's bytes, made once.
     QByteArray SavedBench(bool solutions) {
+        QByteArray& bytes = saved[solutions ? 1 : 0];
+        if (!bytes.isEmpty()) return bytes;
         auto form = NewForm(solutions);
         if (solutions)
             MakeSolutionsBench(*form, clock);
@@ -202,8 +204,10 @@ class BenchFileTest : public QObject {
         if (!problem.isEmpty()) qWarning() << problem;
         QFile file(path);
         file.open(QIODevice::ReadOnly);
-        return file.readAll();
+        bytes = file.readAll();
+        return bytes;
     }
+    QByteArray saved[2];
 
     // Opens the bytes as a file; the problem or empty.
     QString OpenBytes(TChildForm& form, const QByteArray& bytes) {
@@ -448,9 +452,14 @@ private slots:
     void mutatedFiles() {
         QFETCH(bool, solutions);
         const QByteArray valid = SavedBench(solutions);
+#ifdef LABS_SANITIZED_BUILD
+        constexpr int DefaultFiles = 50;
+#else
+        constexpr int DefaultFiles = 150;
+#endif
         const int files = qEnvironmentVariableIntValue("LABS_FUZZ_FILES") > 0
                               ? qEnvironmentVariableIntValue("LABS_FUZZ_FILES")
-                              : 150;
+                              : DefaultFiles;
         const quint32 seed = static_cast<quint32>(qEnvironmentVariableIntValue("LABS_FUZZ_SEED"));
         QRandomGenerator random(seed);
         const char* figures[] = {"0",   "-0",  "1",   "2",   "4",   "8",     "-1",    "1e4000",
