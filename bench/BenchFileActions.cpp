@@ -36,9 +36,6 @@ QString TBenchFileActions::Filter(TLab lab) {
 QString TBenchFileActions::SaveTo(const QString& path) {
     const TBench* bench = FForm.Bench();
     if (!bench) return {};
-    if (SomethingPours(*bench))
-        return BenchFileText(QT_TRANSLATE_NOOP(
-            "BenchFile", "Ο πάγκος δεν αποθηκεύεται όσο κάτι αδειάζει: σταματήστε πρώτα τη μετάγγιση."));
     const QByteArray bytes = WriteBenchFile(TakeSnapshot(*bench, FForm.Setup().Lab, FForm.Zoom()));
     // Written beside the old file and put in its place only when whole: a crash or a full disk on the way
     // leaves the old file as it was.
@@ -68,6 +65,7 @@ QString TBenchFileActions::OpenFrom(const QString& path) {
         return problem;
     }
     FForm.ReplaceBench(view);
+    ResumeAfterOpen(*view->Bench());
     FForm.SetZoom(snapshot.Zoom);
     view->horizontalScrollBar()->setValue(snapshot.Origin.x * view->Zoom());
     view->verticalScrollBar()->setValue(snapshot.Origin.y * view->Zoom());

@@ -36,6 +36,8 @@ public:
     virtual void Save(TItemState& state) const;
     virtual const char* Restore(const TItemState& state);
     virtual const char* RestoreLinks(const TItemState&, const std::vector<TBenchItem*>&) { return nullptr; }
+    // Once the bench read from a file is shown: a transfer it restored sounds again.
+    virtual void ResumeAfterOpen() {}
 
     int RestLeft = 0;
     int RestTop = 0;

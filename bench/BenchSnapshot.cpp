@@ -3,7 +3,6 @@
 #include "BenchSnapshot.h"
 
 #include "BenchItem.h"
-#include "ItemReport.h"
 #include "WastesBox.h"
 
 #include "platform/Bench.h"
@@ -93,12 +92,9 @@ TBenchSnapshot TakeSnapshot(const TBench& bench, TLab lab, int zoom) {
     return snapshot;
 }
 
-bool SomethingPours(const TBench& bench) {
-    for (const TBenchItem* item : ItemsOf(bench)) {
-        TItemReport report;
-        if (item->Inspect(report) && report.Pouring) return true;
-    }
-    return false;
+void ResumeAfterOpen(TBench& bench) {
+    for (TGraphicControl* control : bench.Controls())
+        if (auto* item = dynamic_cast<TBenchItem*>(control)) item->ResumeAfterOpen();
 }
 
 QString LayOut(const TBenchSnapshot& snapshot, const TLabSetup& setup, TBench& bench) {

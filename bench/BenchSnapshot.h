@@ -11,8 +11,8 @@ class TBench;
 // Every item on the bench, in stacking order, with the items each holds numbered.
 TBenchSnapshot TakeSnapshot(const TBench& bench, TLab lab, int zoom);
 
-// Whether something pours now, which a snapshot does not keep.
-bool SomethingPours(const TBench& bench);
+// Once a bench laid out from a snapshot is shown: the transfers in it sound again.
+void ResumeAfterOpen(TBench& bench);
 
 // Makes the snapshot's items on an empty bench of the lab: the problem in the program's language, or empty
 // when the bench now holds the snapshot. On a problem the bench holds a part of it and is to be thrown away.

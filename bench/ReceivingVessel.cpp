@@ -122,6 +122,20 @@ const char* TReceivingVessel::StandRodFromFile(TBenchItem& item) {
     return nullptr;
 }
 
+const char* TReceivingVessel::TakeSourceFromFile(TBenchItem& item) {
+    TPourSource* source = item.AsPourSource();
+    if (!source || &item == this || !FTraits.Takes.Contains(source->PourKind()))
+        return RecordCheck::LinkWrongKind;
+    if (FPartner || !source->FreeToPour()) return RecordCheck::LinkTaken;
+    if (!KeepsPouring(*source)) return RecordCheck::PourChangesContents;
+    FPartner = &item;
+    FSource = source;
+    source->TiltToWork();
+    source->BecomeBusyWith(this);
+    StartTimer();
+    return nullptr;
+}
+
 void TReceivingVessel::InspectTransfer(TItemReport& report) const {
     report.Name(FPartner);
     report.Busy = Working() == 1;

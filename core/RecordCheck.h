@@ -28,6 +28,8 @@ constexpr const char* UnknownHint = LAB_TEXT("BenchFile", "άγνωστο κεί
 constexpr const char* UnknownStep = LAB_TEXT("BenchFile", "άγνωστο βήμα γεμίσματος");
 constexpr const char* UnknownValue = LAB_TEXT("BenchFile", "έχει τιμή έξω από όσες παίρνει");
 constexpr const char* LinkWrongKind = LAB_TEXT("BenchFile", "κρατά αντικείμενο που δεν μπαίνει σε αυτό");
+constexpr const char* PourChangesContents =
+    LAB_TEXT("BenchFile", "αδειάζει μέσα του κάτι που δεν ταιριάζει με ό,τι περιέχει");
 constexpr const char* LinkTaken = LAB_TEXT("BenchFile", "κρατά αντικείμενο που το κρατά ήδη άλλο");
 
 inline bool Near(long double a, long double b, long double tolerance) {

@@ -48,6 +48,21 @@ bool TCylinder10ml::Receive(TPourSource& source) {
     return true;
 }
 
+bool TCylinder10ml::KeepsPouring(TPourSource& source) const {
+    return FContents.FillsFrom(source.PourKind(), source.PouredCode());
+}
+
+const char* TCylinder10ml::RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) {
+    TBenchItem* source = state.Linked("source", items);
+    if (!source) return nullptr;
+    if (Working() == 1) return RecordCheck::LinkTaken;
+    return TakeSourceFromFile(*source);
+}
+
+void TCylinder10ml::ResumeAfterOpen() {
+    if (FSource) SetTransferMode(TransferMode());
+}
+
 void TCylinder10ml::Tick() {
     TAmountSource* amount = FSource ? FSource->AmountSource() : nullptr;
     if (amount && FContents.FillTick(*amount) == TFillTick::Ended) EndTransfer();
@@ -88,6 +103,7 @@ void TCylinder10ml::Save(TItemState& state) const {
     state.Quantities = {{"volume", r.Volume}, {"step", r.Step}};
     state.Values = {{"code", static_cast<long long>(r.Code)}, {"mode", static_cast<long long>(r.Mode)}};
     state.Texts = {{"hint", r.Hint}};
+    state.Holds = {{"source", FSource ? FPartner : nullptr}};
 }
 
 const char* TCylinder10ml::Restore(const TItemState& state) {

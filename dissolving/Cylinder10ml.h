@@ -16,6 +16,8 @@ public:
     // Its contents; its material is that of its liquid's bottle.
     void Save(TItemState& state) const override;
     const char* Restore(const TItemState& state) override;
+    const char* RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) override;
+    void ResumeAfterOpen() override;
 
     // What it holds. A vessel that pours this cylinder out lowers its volume through AmountSource().
     TSmallCylinderContents& Contents() { return FContents; }
@@ -40,6 +42,7 @@ public:
 
 protected:
     bool AcceptsPouringFrom(TPourSource& source) const override;
+    bool KeepsPouring(TPourSource& source) const override;
     bool Receive(TPourSource& source) override;
     void Tick() override;
     void StandUpright() override;

@@ -120,6 +120,11 @@ bool TTube::Inspect(TItemReport& report) const {
     return true;
 }
 
+bool TTube::KeepsPouring(TPourSource& source) const {
+    const TTubeTransition* more = FindTransition(source.PouredCode(), FContents.Code());
+    return more && more->After == FContents.Code();
+}
+
 void TTube::Save(TItemState& state) const {
     TBenchItem::Save(state);
     const TTubeRecord r = FContents.Record();
@@ -132,7 +137,7 @@ void TTube::Save(TItemState& state) const {
                     {"code", static_cast<long long>(r.Code)},
                     {"color", static_cast<long long>(r.Color)}};
     state.Texts = {{"hint", r.Hint}};
-    state.Holds = {{"rod", FPartner}};
+    state.Holds = {{"rod", FSource ? nullptr : FPartner}, {"source", FSource ? FPartner : nullptr}};
 }
 
 const char* TTube::Restore(const TItemState& state) {
@@ -160,11 +165,18 @@ const char* TTube::Restore(const TItemState& state) {
 }
 
 const char* TTube::RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) {
+    if (TBenchItem* source = state.Linked("source", items))
+        if (const char* problem = TakeSourceFromFile(*source)) return problem;
     TBenchItem* rod = state.Linked("rod", items);
     if (!rod) return nullptr;
+    if (FPartner) return RecordCheck::LinkTaken;
     if (const char* problem = StandRodFromFile(*rod)) return problem;
     FPartner = rod;
     return nullptr;
+}
+
+void TTube::ResumeAfterOpen() {
+    if (FSource) PlayPouringSound();
 }
 
 void TTube::Paint() {

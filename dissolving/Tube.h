@@ -17,6 +17,7 @@ public:
     void Save(TItemState& state) const override;
     const char* Restore(const TItemState& state) override;
     const char* RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) override;
+    void ResumeAfterOpen() override;
 
     TTubeContents& Contents() { return FContents; }
     const TTubeContents& Contents() const { return FContents; }
@@ -26,6 +27,7 @@ protected:
     // A source pouring in or the rod standing in it is its partner, which keeps the tube on its place,
     // out of the bin and closed to other drops.
     bool AcceptsPouringFrom(TPourSource& source) const override;
+    bool KeepsPouring(TPourSource& source) const override;
     bool AcceptsItem(const TBenchItem& item) const override;
     void TakeItem(TBenchItem& item) override;
     bool Receive(TPourSource& source) override;

@@ -8,6 +8,7 @@
 
 #include "bench/ItemReport.h"
 #include "bench/ItemState.h"
+#include "bench/ReceivingVessel.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
 
@@ -167,7 +168,8 @@ const char* TBalance::RestoreLinks(const TItemState& state, const std::vector<TB
     if (!item) return nullptr;
     TMeasuredVessel* vessel = VesselOf(item);
     if (!vessel || !PanPlaceOf(item->Kind())) return RecordCheck::LinkWrongKind;
-    if (vessel->Balance()) return RecordCheck::LinkTaken;
+    const auto* lying = dynamic_cast<const TReceivingVessel*>(item);
+    if (vessel->Balance() || (lying && lying->Working() == 1)) return RecordCheck::LinkTaken;
     FVessel = vessel;
     vessel->SetBalance(this);
     return nullptr;

@@ -129,7 +129,7 @@ void TSolutionVessel::Save(TItemState& state) const {
                     {"color", static_cast<long long>(r.Color)},
                     {"mode", static_cast<long long>(FTransferMode)}};
     state.Texts = {{"hint", r.Hint}};
-    state.Holds = {{"pycnometer", FPycnometer}, {"rod", FRod}};
+    state.Holds = {{"pycnometer", FPycnometer}, {"rod", FRod}, {"source", FSource ? FPartner : nullptr}};
 }
 
 const char* TSolutionVessel::Restore(const TItemState& state) {
@@ -163,10 +163,17 @@ const char* TSolutionVessel::Restore(const TItemState& state) {
     return TBenchItem::Restore(state);
 }
 
-// Each item where the file put it, the pycnometer showing what it last showed.
+// Each item where the file put it, the pycnometer showing what it last showed. A vessel pouring itself out
+// (lying) holds no pycnometer and stands on no balance, whichever of the two the file names first.
 const char* TSolutionVessel::RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) {
+    if (TBenchItem* item = state.Linked("source", items)) {
+        const auto* vessel = dynamic_cast<const TSolutionVessel*>(item);
+        if (Working() == 1 || (vessel && vessel->Balance())) return RecordCheck::LinkTaken;
+        if (const char* problem = TakeSourceFromFile(*item)) return problem;
+    }
     if (TBenchItem* item = state.Linked("pycnometer", items)) {
         if (item->Kind() != TItemKind::Pycnometer) return RecordCheck::LinkWrongKind;
+        if (Working() == 1) return RecordCheck::LinkTaken;
         if (item->StandsInVessel()) return RecordCheck::LinkTaken;
         FPycnometer = static_cast<TConcentrationMeter*>(item);
         FPycnometer->SetVessel(this);
@@ -176,4 +183,8 @@ const char* TSolutionVessel::RestoreLinks(const TItemState& state, const std::ve
         FRod = static_cast<TStirringRod*>(item);
     }
     return nullptr;
+}
+
+void TSolutionVessel::ResumeAfterOpen() {
+    if (FSource) SetTransferMode(FTransferMode);
 }

@@ -33,6 +33,7 @@ public:
     void Save(TItemState& state) const override;
     const char* Restore(const TItemState& state) override;
     const char* RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) override;
+    void ResumeAfterOpen() override;
 
     TBenchItem* Partner() const override { return FPartner; }
     TConcentrationMeter* Pycnometer() const override { return FPycnometer; }

@@ -52,10 +52,6 @@
         <translation>Benches of the lab (*.%1)</translation>
     </message>
     <message>
-        <source>Ο πάγκος δεν αποθηκεύεται όσο κάτι αδειάζει: σταματήστε πρώτα τη μετάγγιση.</source>
-        <translation>The bench is not saved while something pours: stop the transfer first.</translation>
-    </message>
-    <message>
         <source>Ο πάγκος δεν αποθηκεύτηκε στο «%1»: %2.</source>
         <translation>The bench was not saved to “%1”: %2.</translation>
     </message>
@@ -130,6 +126,10 @@
     <message>
         <source>κρατά αντικείμενο που το κρατά ήδη άλλο</source>
         <translation>it holds an item another item already holds</translation>
+    </message>
+    <message>
+        <source>αδειάζει μέσα του κάτι που δεν ταιριάζει με ό,τι περιέχει</source>
+        <translation>something pours into it that does not go with what it holds</translation>
     </message>
 </context>
 <context>

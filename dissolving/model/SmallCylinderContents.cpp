@@ -66,6 +66,11 @@ TTransferMode TSmallCylinderContents::TakeFrom(TSourceKind kind, const TMatteria
     return FTransferMode;
 }
 
+bool TSmallCylinderContents::FillsFrom(TSourceKind kind, TMatterCode sourceCode) const {
+    const std::optional<long double> step = StepFrom(kind);
+    return step && *step == FStep && sourceCode == FMaterial.Code && FTransferMode == TTransferMode::LiquidIn;
+}
+
 TFillTick TSmallCylinderContents::FillTick(TAmountSource& source) {
     if (FTransferMode != TTransferMode::LiquidIn || FStep <= 0) return TFillTick::Idle;
     const long double left = source.Amount();

@@ -63,6 +63,8 @@ public:
     TTransferMode TakeFrom(TSourceKind kind, const TMatterial& sourceMaterial);
     // One timer tick while filling: the four-case step from the source.
     TFillTick FillTick(TAmountSource& source);
+    // Filling from a source of this kind and liquid goes on as it began.
+    bool FillsFrom(TSourceKind kind, TMatterCode sourceCode) const;
 
     // Every field, for a file. The first rule a record read from a file breaks, as its Greek text, or none:
     // water, ethanol or nothing, within capacity, a step and a mode it takes, the hint of its liquid.

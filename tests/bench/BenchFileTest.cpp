@@ -30,6 +30,7 @@
 namespace {
 
 using TEdit = std::function<void(QJsonObject&)>;
+using TMake = std::function<void(TChildForm&, TManualClock&)>;
 
 std::unique_ptr<TChildForm> NewForm(bool solutions) {
     SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
@@ -90,8 +91,8 @@ QString Reports(const TBench& bench) {
     return text;
 }
 
-// The solutions lab at rest after some work: 60 ml of water with salt on a balance switched on, the probe
-// and the stirring rod in it, ethanol in the cylinder, bottles and a box left part-used.
+// The solutions lab after some work: 60 ml of water with salt on a balance switched on, the probe and the
+// stirring rod in it, bottles and a box left part-used, and more ethanol pouring into the cylinder.
 void MakeSolutionsBench(TChildForm& form, TManualClock& clock) {
     TBench& bench = *form.Bench();
     TBenchItem* beaker = Add(form, "CMGlass250ml", 150, 120);
@@ -118,10 +119,12 @@ void MakeSolutionsBench(TChildForm& form, TManualClock& clock) {
     Gestures::RightDragToPoint(bench, Add(form, "CMRod", 300, 10), Gestures::Centre(beaker), false);
     Add(form, "CMSugar", 900, 10);
     form.BenchView()->horizontalScrollBar()->setValue(120);
-    clock.Advance(175);
+    Gestures::RightDragToPoint(bench, ethanol, Gestures::Centre(cylinder), false);
+    clock.Advance(200);
 }
 
-// The dissolving lab with ethanol in the 10 ml cylinder and a tube still dissolving salt, the rod in it.
+// The dissolving lab with ethanol in one 10 ml cylinder, water pouring into another, and a tube still
+// dissolving salt, the rod in it.
 void MakeDissolvingBench(TChildForm& form, TManualClock& clock) {
     TBench& bench = *form.Bench();
     TBenchItem* cylinder = Add(form, "CMCylinder10ml", 330, 60);
@@ -139,6 +142,7 @@ void MakeDissolvingBench(TChildForm& form, TManualClock& clock) {
     Gestures::LeftClick(bench, tube);
     Gestures::RightDragToPoint(bench, Add(form, "CMRod", 260, 10), Gestures::Centre(tube), false);
     Add(form, "CMIodine", 470, 10);
+    Gestures::RightDragToPoint(bench, water, Gestures::Centre(Add(form, "CMCylinder10ml", 250, 60)), false);
     clock.Advance(250);
 }
 
@@ -179,6 +183,7 @@ int NumberOf(const QJsonObject& file, const char* kind) {
 } // namespace
 
 Q_DECLARE_METATYPE(TEdit)
+Q_DECLARE_METATYPE(TMake)
 
 class BenchFileTest : public QObject {
     Q_OBJECT
@@ -238,19 +243,101 @@ private slots:
 
     void roundTrip_data() {
         QTest::addColumn<bool>("solutions");
-        QTest::addRow("solutions") << true;
-        QTest::addRow("dissolving") << false;
+        QTest::addColumn<TMake>("make");
+        QTest::addColumn<QString>("working"); // what the opened bench must report doing
+        const auto row = [](const char* name, bool solutions, const TMake& make, const char* working) {
+            QTest::addRow("%s", name) << solutions << make << QString::fromLatin1(working);
+        };
+        row("solutions", true, MakeSolutionsBench, "stirring 1");
+        row("dissolving", false, MakeDissolvingBench, "dissolving 1");
+        // Pours stopped in the middle, a whole number of steps after their drop, so that the opened
+        // vessel's first step falls when the saved one's does.
+        row(
+            "water into a beaker", true,
+            [](TChildForm& form, TManualClock& clock) {
+                TBenchItem* beaker = Add(form, "CMGlass250ml", 150, 120);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMWater", 10, 10),
+                                           Gestures::Centre(beaker), false);
+                clock.Advance(1000);
+            },
+            "timer 1");
+        row(
+            "salt into water on a balance", true,
+            [](TChildForm& form, TManualClock& clock) {
+                TBenchItem* beaker = Add(form, "CMGlass250ml", 150, 120);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMWater", 10, 10),
+                                           Gestures::Centre(beaker), false);
+                clock.Advance(2000);
+                Gestures::LeftClick(*form.Bench(), beaker);
+                Gestures::RightDragToPoint(*form.Bench(), beaker,
+                                           Gestures::Centre(Add(form, "CMBalance", 150, 260)), false);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMSalt", 80, 10),
+                                           Gestures::Centre(beaker), false);
+                clock.Advance(700);
+            },
+            "timer 1");
+        row(
+            "a beaker into a cylinder", true,
+            [](TChildForm& form, TManualClock& clock) {
+                TBenchItem* beaker = Add(form, "CMGlass250ml", 150, 120);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMAlcohol", 10, 10),
+                                           Gestures::Centre(beaker), false);
+                clock.Advance(4000);
+                Gestures::LeftClick(*form.Bench(), beaker);
+                Gestures::RightDragToPoint(*form.Bench(), beaker,
+                                           Gestures::Centre(Add(form, "CMCylinder", 330, 60)), false);
+                clock.Advance(1000);
+            },
+            "busy 1");
+        row(
+            "water into a tube", false,
+            [](TChildForm& form, TManualClock& clock) {
+                TBenchItem* tube = Add(form, "CMTube", 150, 100);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMWater", 10, 10),
+                                           Gestures::Centre(tube), false);
+                clock.Advance(800);
+            },
+            "timer 1");
+        row(
+            "salt into water in a tube", false,
+            [](TChildForm& form, TManualClock& clock) {
+                TBenchItem* tube = Add(form, "CMTube", 150, 100);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMWater", 10, 10),
+                                           Gestures::Centre(tube), false);
+                clock.Advance(2000);
+                Gestures::LeftClick(*form.Bench(), tube);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMNaCl", 80, 10), Gestures::Centre(tube),
+                                           false);
+                clock.Advance(500);
+            },
+            "dissolving 1");
+        row(
+            "a 10 ml cylinder filling and another pouring", false,
+            [](TChildForm& form, TManualClock& clock) {
+                TBenchItem* first = Add(form, "CMCylinder10ml", 330, 60);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMEthanol", 400, 10),
+                                           Gestures::Centre(first), false);
+                clock.Advance(1500);
+                Gestures::LeftClick(*form.Bench(), first);
+                TBenchItem* tube = Add(form, "CMTube", 150, 100);
+                Gestures::RightDragToPoint(*form.Bench(), first, Gestures::Centre(tube), false);
+                TBenchItem* second = Add(form, "CMCylinder10ml", 250, 60);
+                Gestures::RightDragToPoint(*form.Bench(), Add(form, "CMWater", 10, 10),
+                                           Gestures::Centre(second), false);
+                clock.Advance(600);
+            },
+            "busy 1");
     }
 
     // Opened from a read-only file into a fresh window, the bench is the saved one field by field and
-    // item by item, and goes on to the same figures.
+    // item by item, sounds as it did, and goes on to the same figures.
     void roundTrip() {
         QFETCH(bool, solutions);
+        QFETCH(TMake, make);
+        QFETCH(QString, working);
         auto saved = NewForm(solutions);
-        if (solutions)
-            MakeSolutionsBench(*saved, clock);
-        else
-            MakeDissolvingBench(*saved, clock);
+        make(*saved, clock);
+        const QString playing = sound.Playing;
         const QString path = PathFor(QStringLiteral("bench-%1").arg(QTest::currentDataTag()));
         QCOMPARE(saved->FileActions()->SaveTo(path), QString());
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
@@ -260,20 +347,30 @@ private slots:
         QCOMPARE(opened->FileActions()->Path(), path);
         QCOMPARE(Written(*opened), Written(*saved));
         QCOMPARE(Reports(*opened->Bench()), Reports(*saved->Bench()));
-        QVERIFY(opened->Bench()->Controls().size() > 6);
-        QCOMPARE(opened->Bench()->VisibleOrigin().x, solutions ? 120 : 0);
-        const QString working = solutions ? QStringLiteral("stirring 1") : QStringLiteral("dissolving 1");
         QVERIFY(Reports(*opened->Bench()).contains(working));
+        QCOMPARE(sound.Playing, playing);
 
-        clock.Advance(3000);
-        QCOMPARE(Written(*opened), Written(*saved));
-        QCOMPARE(Reports(*opened->Bench()), Reports(*saved->Bench()));
-        QVERIFY(sound.Playing.isEmpty());
+        for (int i = 0; i < 30; ++i) {
+            clock.Advance(100);
+            QCOMPARE(Written(*opened), Written(*saved));
+            QCOMPARE(Reports(*opened->Bench()), Reports(*saved->Bench()));
+        }
         QVERIFY(messages.Shown.isEmpty());
     }
 
-    // What cannot be written leaves a message and the old file whole; nor is a pour in progress kept.
-    void saveRefusals() {
+    // The view's scroll comes back with the bench.
+    void view() {
+        auto saved = NewForm(true);
+        MakeSolutionsBench(*saved, clock);
+        const QString path = PathFor(QStringLiteral("view"));
+        QCOMPARE(saved->FileActions()->SaveTo(path), QString());
+        auto opened = NewForm(true);
+        QCOMPARE(opened->FileActions()->OpenFrom(path), QString());
+        QCOMPARE(opened->Bench()->VisibleOrigin().x, 120);
+    }
+
+    // What cannot be written leaves a message, the old file whole and the path as it was.
+    void saveRefusal() {
         auto form = NewForm(true);
         const QString path = PathFor(QStringLiteral("kept"));
         QCOMPARE(form->FileActions()->SaveTo(path), QString());
@@ -281,12 +378,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-
-        TBenchItem* beaker = Add(*form, "CMGlass250ml", 150, 120);
-        Gestures::RightDragToPoint(*form->Bench(), Add(*form, "CMWater", 10, 10), Gestures::Centre(beaker),
-                                   false);
-        QVERIFY(form->FileActions()->SaveTo(path).contains(QStringLiteral("αδειάζει")));
-        Gestures::LeftClick(*form->Bench(), beaker);
+        Add(*form, "CMGlass250ml", 150, 120);
         QVERIFY(form->FileActions()
                     ->SaveTo(PathFor(QStringLiteral("no/such/folder")))
                     .contains("δεν αποθηκεύτηκε"));
@@ -505,14 +597,14 @@ private slots:
                 continue;
             }
             ++accepted;
-            // Right after it opens and once it has run a while.
+            // What the file holds is all there is, and stays so while it pours: right after it opens and
+            // once it has run a while.
+            TMatterLedger ledger;
+            for (const TReportedItem& item : ReportAll(*form->Bench()))
+                for (std::size_t code = 0; code < ledger.Issued.size(); ++code)
+                    ledger.Issued[code] += item.Report.Grams[code];
             for (int run = 0; run < 2; ++run) {
                 const std::vector<TReportedItem> reports = ReportAll(*form->Bench());
-                // What the file holds is all there is: no ledger to keep beside it.
-                TMatterLedger ledger;
-                for (const TReportedItem& item : reports)
-                    for (std::size_t code = 0; code < ledger.Issued.size(); ++code)
-                        ledger.Issued[code] += item.Report.Grams[code];
                 TServicesSeen services;
                 services.RunningTimers = clock.RunningTimers();
                 services.SoundPlaying = !sound.Playing.isEmpty();
