@@ -2,6 +2,7 @@
 #include "BenchItem.h"
 
 #include "ItemDescription.h"
+#include "ItemState.h"
 
 #include "platform/Bench.h"
 
@@ -60,4 +61,17 @@ void TBenchItem::EndDrag(TGraphicControl* target, int, int) {
 std::intptr_t TBenchItem::WndProc(unsigned msg, std::intptr_t, std::intptr_t) {
     if (msg == WM_USER) ReturnMessage();
     return 0;
+}
+
+void TBenchItem::Save(TItemState& state) const {
+    state.Kind = Kind();
+    state.Place = TPoint{Left(), Top()};
+    state.Rest = TPoint{RestLeft, RestTop};
+}
+
+const char* TBenchItem::Restore(const TItemState& state) {
+    SetBounds(state.Place.x, state.Place.y, Width(), Height());
+    RestLeft = state.Rest.x;
+    RestTop = state.Rest.y;
+    return nullptr;
 }

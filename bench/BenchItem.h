@@ -7,8 +7,11 @@
 
 #include "platform/GraphicControl.h"
 
+#include <vector>
+
 class TPourSource;
 struct TItemReport;
+struct TItemState;
 
 class TBenchItem : public TGraphicControl {
 public:
@@ -29,6 +32,17 @@ public:
 
     // What the materials menu calls it ("Ποτήρι 250 ml"), untranslated; given as the menu makes it.
     QString Caption;
+
+    // A bench file keeps the item through these. Save writes its place and every field of its state;
+    // Restore takes a state read from a file whose fields are those Save writes for the kind, and
+    // RestoreLinks, once every item of the file is made, takes the items it holds. Each gives the first
+    // problem it finds, as its Greek text (context "BenchFile"), or none; an item that gave one is left
+    // half made, on a bench that is thrown away.
+    virtual void Save(TItemState& state) const;
+    virtual const char* Restore(const TItemState& state);
+    virtual const char* RestoreLinks(const TItemState&, const std::vector<TBenchItem*>&) { return nullptr; }
+    // Once the bench read from a file is shown: a transfer it restored sounds again.
+    virtual void ResumeAfterOpen() {}
 
     int RestLeft = 0;
     int RestTop = 0;

@@ -1,6 +1,7 @@
 // The lab window: tool strip, bench, materials menu and help; building, clearing and placing the waste bin.
 #include "ChildForm.h"
 
+#include "BenchFileActions.h"
 #include "BenchItem.h"
 #include "HelpWindow.h"
 #include "LanguageChoice.h"
@@ -149,6 +150,7 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
         addAction(action);
     };
     keyAction({Qt::Key_F1}, [this] { ShowHelp(); });
+    FFileActions = new TBenchFileActions(*this);
     keyAction({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}, [this] { close(); });
 
     ApplyZoom();
@@ -223,7 +225,7 @@ void TChildForm::showEvent(QShowEvent* event) {
     if (FShownOnce) return;
     FShownOnce = true;
     FitOuterSize();
-    BuildBench();
+    BuildBench(new TBenchView(this));
     PlaceWasteBin();
 }
 
@@ -248,8 +250,8 @@ void TChildForm::FitOuterSize() {
     }
 }
 
-void TChildForm::BuildBench() {
-    FBenchView = new TBenchView(this);
+void TChildForm::BuildBench(TBenchView* view) {
+    FBenchView = view;
     FBenchView->setObjectName(QStringLiteral("ScrollBox"));
     // The keyboard goes to the bench's surface, past the scroll box around it.
     FBenchView->setFocusPolicy(Qt::NoFocus);
@@ -274,8 +276,14 @@ void TChildForm::CleanBench() {
     PlaySound(nullptr);
     delete FBenchView;
     FBenchView = nullptr;
-    BuildBench();
+    BuildBench(new TBenchView(this));
     PlaceWasteBin();
+}
+
+void TChildForm::ReplaceBench(TBenchView* view) {
+    PlaySound(nullptr);
+    delete FBenchView;
+    BuildBench(view);
 }
 
 TBenchItem* TChildForm::ChooseMenuEntry(int index) {

@@ -15,6 +15,7 @@ class THelpWindow;
 class TBench;
 class TBenchView;
 class TBenchItem;
+class TBenchFileActions;
 
 class TChildForm : public QWidget {
 public:
@@ -33,6 +34,9 @@ public:
     TBenchItem* ChooseMenuEntry(int index);
     // Stops the sound, destroys the bench with all on it, and builds a fresh one with a new waste bin.
     void CleanBench();
+    // The same with a bench made elsewhere (read from a file), which comes with its waste bin.
+    void ReplaceBench(TBenchView* view);
+    TBenchFileActions* FileActions() const { return FFileActions; }
     // Opens the materials menu 2 pixels right of the tool strip and 2 below the top of its button.
     void OpenMaterialsMenu();
     QPoint MaterialsMenuPosition() const;
@@ -59,7 +63,7 @@ protected:
 
 private:
     void FitOuterSize();
-    void BuildBench();
+    void BuildBench(TBenchView* view);
     void PlaceWasteBin();
     void ApplyZoom();
     void ShowZoomInTitle();
@@ -78,6 +82,7 @@ private:
     QFrame* FStrip = nullptr;
     QFrame* FBevels[3] = {nullptr, nullptr, nullptr};
     QStyle* FMenuStyle = nullptr;
+    TBenchFileActions* FFileActions = nullptr;
     int FZoom = 1;
     bool FShownOnce = false;
     bool FFrameFitted = false;

@@ -2,6 +2,7 @@
 #include "LabMain.h"
 
 #include "AfterFirstFrame.h"
+#include "BenchFileActions.h"
 #include "ChildForm.h"
 #include "LabLanguage.h"
 #include "LabOptions.h"
@@ -128,5 +129,6 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
             CheckFontFamily(face);
     });
     form->show();
+    if (!options.File.isEmpty()) form->FileActions()->OpenAndTell(options.File);
     return app->exec();
 }

@@ -133,9 +133,9 @@ TLabOptions Fault(const QCommandLineParser& parser, const QStringList& arguments
     if (!parser.unknownOptionNames().isEmpty())
         return Refused(Translated(QT_TRANSLATE_NOOP("LabOptions", "άγνωστη επιλογή «%1»"))
                            .arg(AsWritten(arguments, parser.unknownOptionNames().constFirst())));
-    if (!parser.positionalArguments().isEmpty())
+    if (parser.positionalArguments().size() > 1)
         return Refused(Translated(QT_TRANSLATE_NOOP("LabOptions", "περιττό όρισμα «%1»"))
-                           .arg(parser.positionalArguments().constFirst()));
+                           .arg(parser.positionalArguments().at(1)));
     return Refused(parser.errorText()); // none of the above: nothing known reaches here
 }
 
@@ -174,7 +174,9 @@ TLabOptions ParseLabOptions(const QStringList& arguments) {
                                .arg(MaxZoom));
         options.Zoom = zoom;
     }
-    if (!clean || !parser.positionalArguments().isEmpty()) return Fault(parser, arguments);
+    const QStringList files = parser.positionalArguments();
+    if (!clean || files.size() > 1) return Fault(parser, arguments);
+    if (!files.isEmpty()) options.File = files.constFirst();
     return options;
 }
 
@@ -198,6 +200,7 @@ QString LabUsage(const QString& program) {
         if (option.ValueName) line += QLatin1Char(' ') + Translated(option.ValueName);
         line += QLatin1Char(']');
     }
+    line += QStringLiteral(" [%1]").arg(Translated(LabFileName));
     return Translated(QT_TRANSLATE_NOOP("LabOptions", "Χρήση: %1")).arg(line) + QLatin1Char('\n');
 }
 

@@ -27,6 +27,9 @@ inline constexpr TLabOptionDeclaration LabOptionTable[] = {
     {"version", "v", nullptr, QT_TRANSLATE_NOOP("LabOptions", "η έκδοση του προγράμματος")},
 };
 
+// What the one word besides the options is called in the help: a bench file to open.
+inline constexpr const char* LabFileName = QT_TRANSLATE_NOOP("LabOptions", "ΑΡΧΕΙΟ");
+
 // What --help says before the options, and after them.
 inline constexpr const char* LabSummary =
     QT_TRANSLATE_NOOP("LabOptions", "Εικονικός εργαστηριακός πάγκος για το μάθημα της χημείας.");
@@ -40,12 +43,14 @@ struct TLabOptions {
     enum class TAction { Run, Help, Version, Usage };
     TAction Action = TAction::Run;
     int Zoom = 1;    // whole steps, MinZoom to MaxZoom
+    QString File;    // the bench file to open; empty for none
     QString Problem; // for Usage: the argument that was refused and why, in the language installed
 };
 
 // The arguments after the program's name. Our own options are read in order, and the first --help,
 // --version or wrong value among them decides; Qt's own options (-platform, -style, ...) are let through
-// for the application object; anything else, an unknown option or a stray word, is refused.
+// for the application object; one word besides is the file to open; anything else, an unknown option or
+// a second word, is refused.
 TLabOptions ParseLabOptions(const QStringList& arguments);
 
 // The language asked for (the last --lang), otherwise when none: known before the rest is read, so that

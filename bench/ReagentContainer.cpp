@@ -2,9 +2,11 @@
 #include "ReagentContainer.h"
 
 #include "ItemReport.h"
+#include "ItemState.h"
 #include "LabNaming.h"
 
 #include "core/Densities.h"
+#include "core/RecordCheck.h"
 
 namespace {
 
@@ -14,8 +16,9 @@ TItemPictures::Names PicturesOf(const TSubstance& substance) {
             QString::fromUtf8(substance.PictureFailure)};
 }
 
-// The solutions lab's names, or the dissolving lab's, which give no English name.
-TMatterial MaterialOf(const TSubstance& substance) {
+} // namespace
+
+TMatterial ReagentMaterial(const TSubstance& substance) {
     const TSubstanceOffer& offer =
         CurrentLab() == TLab::Solutions ? substance.Solutions : substance.Dissolving;
     TMatterial material;
@@ -27,10 +30,8 @@ TMatterial MaterialOf(const TSubstance& substance) {
     return material;
 }
 
-} // namespace
-
 TReagentContainer::TReagentContainer(TBench* owner, const TSubstance& substance, long double fullAmount)
-    : TBenchItem(owner), Material(MaterialOf(substance)), FLook(*this, PicturesOf(substance)),
+    : TBenchItem(owner), Material(ReagentMaterial(substance)), FLook(*this, PicturesOf(substance)),
       FAmount(fullAmount), FFullAmount(fullAmount) {
     SetHint(QString::fromUtf8(substance.Hint));
     SetShowHint(true);
@@ -98,4 +99,16 @@ void TReagentContainer::ReturnMessage() {
     SetWorking(0);
     GoToRestPosition();
     FPourTarget = nullptr;
+}
+
+void TReagentContainer::Save(TItemState& state) const {
+    TBenchItem::Save(state);
+    state.Quantities["amount"] = FAmount;
+}
+
+const char* TReagentContainer::Restore(const TItemState& state) {
+    const long double amount = state.Quantity("amount");
+    if (amount > FFullAmount + RecordCheck::VolumeTolerance) return RecordCheck::OverCapacity;
+    SetAmount(amount);
+    return TBenchItem::Restore(state);
 }

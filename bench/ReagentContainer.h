@@ -13,6 +13,10 @@
 #include "core/Matterial.h"
 #include "core/Substances.h"
 
+// The substance's record as the current lab names it: the solutions lab's names, or the dissolving lab's,
+// which give no English name.
+TMatterial ReagentMaterial(const TSubstance& substance);
+
 class TReagentContainer : public TBenchItem, public TPourSource, public TAmountSource {
 public:
     TReagentContainer(TBench* owner, const TSubstance& substance, long double fullAmount);
@@ -38,6 +42,8 @@ public:
     void SetPourTarget(TBenchItem* vessel) { FPourTarget = vessel; }
     bool TakesPartInTransfer() const override { return FPourTarget != nullptr; }
     bool Inspect(TItemReport& report) const override;
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
 
     // Filled in from the substance's record as the current lab names it, never changed afterwards; only
     // Color is drawn.

@@ -7,6 +7,8 @@
 
 #include "platform/Sound.h"
 
+#include "core/RecordCheck.h"
+
 namespace {
 
 TItemPictures::Names NamesOf(const TReceivingVessel::TPictureNames& pictures) {
@@ -113,6 +115,29 @@ void TReceivingVessel::StandRod(TStirringRod& rod) {
 void TReceivingVessel::PlaceRod(TStirringRod& rod) const {
     rod.SetBounds(Left() + (Width() - rod.Width()) / 2 + FTraits.Rod.Offset,
                   Top() + Height() - rod.Height() - FTraits.Rod.Lift, rod.Width(), rod.Height());
+}
+
+const char* TReceivingVessel::StandRodFromFile(TBenchItem& item) {
+    if (item.Kind() != TItemKind::Rod || !FTraits.Rod.Path) return RecordCheck::LinkWrongKind;
+    if (item.StandsInVessel()) return RecordCheck::LinkTaken;
+    auto& rod = static_cast<TStirringRod&>(item);
+    rod.StirOn(*FTraits.Rod.Path);
+    rod.SetVessel(this);
+    return nullptr;
+}
+
+const char* TReceivingVessel::TakeSourceFromFile(TBenchItem& item) {
+    TPourSource* source = item.AsPourSource();
+    if (!source || &item == this || !FTraits.Takes.Contains(source->PourKind()))
+        return RecordCheck::LinkWrongKind;
+    if (FPartner || !source->FreeToPour()) return RecordCheck::LinkTaken;
+    if (!KeepsPouring(*source)) return RecordCheck::PourChangesContents;
+    FPartner = &item;
+    FSource = source;
+    source->TiltToWork();
+    source->BecomeBusyWith(this);
+    StartTimer();
+    return nullptr;
 }
 
 void TReceivingVessel::InspectTransfer(TItemReport& report) const {

@@ -108,6 +108,16 @@ protected:
     // its own rule.
     void StandRod(TStirringRod& rod);
     void PlaceRod(TStirringRod& rod) const;
+    // A rod a bench file names as standing in the vessel, where the file put it: it stirs on from there.
+    // The problem, when the item is no rod, the vessel takes none or another vessel holds it.
+    const char* StandRodFromFile(TBenchItem& item);
+    // A source a bench file names as pouring into the vessel, taken as a drop takes it but without the
+    // drop's change to the contents, which the file holds, and without its sound (ResumeAfterOpen). The
+    // problem, when it is no source the vessel pours from, either end is in another transfer, or what it
+    // pours would make the contents something else.
+    const char* TakeSourceFromFile(TBenchItem& item);
+    // The contents' part: more of what the source pours keeps them what they are.
+    virtual bool KeepsPouring(TPourSource& source) const = 0;
     // The transfer's part of the report: the partner, busy, pouring, the timer.
     void InspectTransfer(TItemReport& report) const;
 

@@ -2,8 +2,11 @@
 #include "Rod.h"
 
 #include "ItemReport.h"
+#include "ItemState.h"
 #include "LabNaming.h"
 #include "StirPath.h"
+
+#include "core/RecordCheck.h"
 
 TRod::TRod(TBench* owner)
     : TStirringRod(owner), FPictures(*this, {ItemPictureName(QStringLiteral("ROD")), QString(),
@@ -42,6 +45,23 @@ bool TRod::Inspect(TItemReport& report) const {
     report.Stirring = FStirring;
     report.HasTimer = FTimer != nullptr;
     return true;
+}
+
+void TRod::Save(TItemState& state) const {
+    TBenchItem::Save(state);
+    state.Values["step"] = FStep;
+    state.Values["steppedLeft"] = FSteppedTo.x;
+    state.Values["steppedTop"] = FSteppedTo.y;
+}
+
+// A step beyond the path's pass is no harm: it moves nothing and the next pass starts.
+const char* TRod::Restore(const TItemState& state) {
+    const long long step = state.Value("step");
+    if (step < 1 || step > MaxStep) return RecordCheck::UnknownValue;
+    FStep = static_cast<int>(step);
+    FSteppedTo =
+        TPoint{static_cast<int>(state.Value("steppedLeft")), static_cast<int>(state.Value("steppedTop"))};
+    return TBenchItem::Restore(state);
 }
 
 // The timer goes with the stirring: a rod lying free on the bench does no work.

@@ -13,6 +13,7 @@
 class TRod : public TStirringRod {
 public:
     static constexpr int TimerInterval = 50; // ms, one stirring step
+    static constexpr int MaxStep = 1000;     // far beyond any pass, so that a file's step stays a count
 
     explicit TRod(TBench* owner);
     ~TRod() override;
@@ -23,6 +24,9 @@ public:
 
     bool Stirring() const { return FStirring; }
     bool Inspect(TItemReport& report) const override;
+    // Its step along the path and where that step left it; whether it stirs is the vessel's link.
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
     // The number of the next step along the path, counted from 1.
     int StepCounter() const { return FStep; }
 

@@ -5,9 +5,13 @@
 #include "Cylinder10mlDrawing.h"
 
 #include "bench/ItemReport.h"
+#include "bench/ItemState.h"
+#include "bench/ReagentContainer.h"
 #include "platform/Sound.h"
 
 #include "core/Densities.h"
+#include "core/RecordCheck.h"
+#include "core/Substances.h"
 
 namespace {
 
@@ -44,6 +48,21 @@ bool TCylinder10ml::Receive(TPourSource& source) {
     return true;
 }
 
+bool TCylinder10ml::KeepsPouring(TPourSource& source) const {
+    return FContents.FillsFrom(source.PourKind(), source.PouredCode());
+}
+
+const char* TCylinder10ml::RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) {
+    TBenchItem* source = state.Linked("source", items);
+    if (!source) return nullptr;
+    if (Working() == 1) return RecordCheck::LinkTaken;
+    return TakeSourceFromFile(*source);
+}
+
+void TCylinder10ml::ResumeAfterOpen() {
+    if (FSource) SetTransferMode(TransferMode());
+}
+
 void TCylinder10ml::Tick() {
     TAmountSource* amount = FSource ? FSource->AmountSource() : nullptr;
     if (amount && FContents.FillTick(*amount) == TFillTick::Ended) EndTransfer();
@@ -76,4 +95,30 @@ void TCylinder10ml::StandUpright() {
     FContents.SetTransferMode(TTransferMode::Idle);
     SetWorking(0);
     if (!wasTilted) Redraw();
+}
+
+void TCylinder10ml::Save(TItemState& state) const {
+    TBenchItem::Save(state);
+    const TSmallCylinderRecord r = FContents.Record();
+    state.Quantities = {{"volume", r.Volume}, {"step", r.Step}};
+    state.Values = {{"code", static_cast<long long>(r.Code)}, {"mode", static_cast<long long>(r.Mode)}};
+    state.Texts = {{"hint", r.Hint}};
+    state.Holds = {{"source", FSource ? FPartner : nullptr}};
+}
+
+const char* TCylinder10ml::Restore(const TItemState& state) {
+    TSmallCylinderRecord r;
+    r.Volume = state.Quantity("volume");
+    r.Step = state.Quantity("step");
+    const long long code = state.Value("code");
+    const long long mode = state.Value("mode");
+    if (code < 0 || code > 255) return RecordCheck::UnknownCode;
+    if (mode < 0 || mode > 255) return RecordCheck::UnknownMode;
+    r.Code = static_cast<TMatterCode>(code);
+    r.Mode = static_cast<TTransferMode>(mode);
+    r.Hint = state.Text("hint");
+    if (const char* problem = TSmallCylinderContents::RecordProblem(r)) return problem;
+    const TSubstance* liquid = SubstanceOf(r.Code);
+    FContents.Restore(r, liquid ? ReagentMaterial(*liquid) : TMatterial());
+    return TBenchItem::Restore(state);
 }

@@ -13,6 +13,11 @@ public:
 
     TItemKind Kind() const override { return TItemKind::Cylinder10ml; }
     bool Inspect(TItemReport& report) const override;
+    // Its contents; its material is that of its liquid's bottle.
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
+    const char* RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) override;
+    void ResumeAfterOpen() override;
 
     // What it holds. A vessel that pours this cylinder out lowers its volume through AmountSource().
     TSmallCylinderContents& Contents() { return FContents; }
@@ -37,6 +42,7 @@ public:
 
 protected:
     bool AcceptsPouringFrom(TPourSource& source) const override;
+    bool KeepsPouring(TPourSource& source) const override;
     bool Receive(TPourSource& source) override;
     void Tick() override;
     void StandUpright() override;

@@ -9,12 +9,14 @@
 #include "model/TubeTransfer.h"
 
 #include "bench/ItemReport.h"
+#include "bench/ItemState.h"
 #include "bench/PourSource.h"
 #include "bench/StirPath.h"
 #include "bench/StirringRod.h"
 #include "platform/Sound.h"
 
 #include "core/Densities.h"
+#include "core/RecordCheck.h"
 
 namespace {
 
@@ -119,6 +121,65 @@ bool TTube::Inspect(TItemReport& report) const {
     report.Dissolving = c.CanDissolve();
     InspectTransfer(report);
     return true;
+}
+
+bool TTube::KeepsPouring(TPourSource& source) const {
+    const TTubeTransition* more = FindTransition(source.PouredCode(), FContents.Code());
+    return more && more->After == FContents.Code();
+}
+
+void TTube::Save(TItemState& state) const {
+    TBenchItem::Save(state);
+    const TTubeRecord r = FContents.Record();
+    state.Quantities = {{"total", r.Total},
+                        {"liquid", r.Liquid},
+                        {"undissolved", r.Undissolved},
+                        {"solidAdded", r.SolidAdded}};
+    state.Values = {{"dissolvingDone", r.DissolvingDone ? 1 : 0},
+                    {"mode", static_cast<long long>(r.Mode)},
+                    {"code", static_cast<long long>(r.Code)},
+                    {"color", static_cast<long long>(r.Color)}};
+    state.Texts = {{"hint", r.Hint}};
+    state.Holds = {{"rod", FSource ? nullptr : FPartner}, {"source", FSource ? FPartner : nullptr}};
+}
+
+const char* TTube::Restore(const TItemState& state) {
+    TTubeRecord r;
+    r.Total = state.Quantity("total");
+    r.Liquid = state.Quantity("liquid");
+    r.Undissolved = state.Quantity("undissolved");
+    r.SolidAdded = state.Quantity("solidAdded");
+    const long long done = state.Value("dissolvingDone");
+    const long long mode = state.Value("mode");
+    const long long code = state.Value("code");
+    const long long color = state.Value("color");
+    if (done != 0 && done != 1) return RecordCheck::UnknownValue;
+    if (mode < 0 || mode > 255) return RecordCheck::UnknownMode;
+    if (code < 0 || code > 255 || color < 0 || color > 0xFFFFFF) return RecordCheck::UnknownCode;
+    r.DissolvingDone = done == 1;
+    r.Mode = static_cast<TTransferMode>(mode);
+    r.Code = static_cast<TMatterCode>(code);
+    r.Color = static_cast<TColor>(color);
+    r.Hint = state.Text("hint");
+    if (const char* problem = TTubeContents::RecordProblem(r)) return problem;
+    FContents.Restore(r);
+    if (WorkLeft()) StartTimer();
+    return TBenchItem::Restore(state);
+}
+
+const char* TTube::RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) {
+    if (TBenchItem* source = state.Linked("source", items))
+        if (const char* problem = TakeSourceFromFile(*source)) return problem;
+    TBenchItem* rod = state.Linked("rod", items);
+    if (!rod) return nullptr;
+    if (FPartner) return RecordCheck::LinkTaken;
+    if (const char* problem = StandRodFromFile(*rod)) return problem;
+    FPartner = rod;
+    return nullptr;
+}
+
+void TTube::ResumeAfterOpen() {
+    if (FSource) PlayPouringSound();
 }
 
 void TTube::Paint() {

@@ -13,6 +13,11 @@ public:
 
     TItemKind Kind() const override { return TItemKind::Tube; }
     bool Inspect(TItemReport& report) const override;
+    // Its contents and the rod standing in it; a tube read dissolving dissolves on.
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
+    const char* RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) override;
+    void ResumeAfterOpen() override;
 
     TTubeContents& Contents() { return FContents; }
     const TTubeContents& Contents() const { return FContents; }
@@ -22,6 +27,7 @@ protected:
     // A source pouring in or the rod standing in it is its partner, which keeps the tube on its place,
     // out of the bin and closed to other drops.
     bool AcceptsPouringFrom(TPourSource& source) const override;
+    bool KeepsPouring(TPourSource& source) const override;
     bool AcceptsItem(const TBenchItem& item) const override;
     void TakeItem(TBenchItem& item) override;
     bool Receive(TPourSource& source) override;

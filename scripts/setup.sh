@@ -10,7 +10,7 @@ packages=(cmake g++ make ninja-build qt6-base-dev qt6-multimedia-dev libqt6multi
           qt6-tools-dev qt6-l10n-tools libgl-dev libpng-dev fonts-dejavu-core fonts-liberation2)
 for wish in "$@"; do
     case $wish in
-        --tests) packages+=(appstream desktop-file-utils clang-format reuse man-db) ;;
+        --tests) packages+=(appstream desktop-file-utils shared-mime-info clang-format reuse man-db) ;;
         --package) packages+=(dpkg-dev lintian reuse) ;;
         --benchmarks) packages+=(xvfb xdotool x11-utils) ;;
         *) echo "usage: setup.sh [--tests] [--package] [--benchmarks]" >&2; exit 2 ;;

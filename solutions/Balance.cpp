@@ -7,8 +7,12 @@
 #include "MeasuredVessel.h"
 
 #include "bench/ItemReport.h"
+#include "bench/ItemState.h"
+#include "bench/ReceivingVessel.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
+
+#include "core/RecordCheck.h"
 
 namespace {
 
@@ -145,6 +149,34 @@ bool TBalance::Inspect(TItemReport& report) const {
     report.HasReading = true;
     report.Reading = FReading;
     return true;
+}
+
+void TBalance::Save(TItemState& state) const {
+    TBenchItem::Save(state);
+    state.Values["switchedOn"] = FSwitchedOn;
+    state.Quantities["reading"] = FReading;
+    state.Holds["vessel"] = FVessel ? &FVessel->VesselItem() : nullptr;
+}
+
+const char* TBalance::Restore(const TItemState& state) {
+    const long long on = state.Value("switchedOn");
+    if (on != 0 && on != 1) return RecordCheck::UnknownValue;
+    FSwitchedOn = static_cast<int>(on);
+    FReading = state.Quantity("reading");
+    Repaint();
+    return TBenchItem::Restore(state);
+}
+
+const char* TBalance::RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) {
+    TBenchItem* item = state.Linked("vessel", items);
+    if (!item) return nullptr;
+    TMeasuredVessel* vessel = VesselOf(item);
+    if (!vessel || !PanPlaceOf(item->Kind())) return RecordCheck::LinkWrongKind;
+    const auto* lying = dynamic_cast<const TReceivingVessel*>(item);
+    if (vessel->Balance() || (lying && lying->Working() == 1)) return RecordCheck::LinkTaken;
+    FVessel = vessel;
+    vessel->SetBalance(this);
+    return nullptr;
 }
 
 // Sent by the vessel clicked off the pan.

@@ -25,6 +25,10 @@ public:
     // The vessel standing on the pan, or none.
     TMeasuredVessel* Vessel() const { return FVessel; }
     bool Inspect(TItemReport& report) const override;
+    // Its switch, its reading and the vessel on its pan, which stays where the file put it.
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
+    const char* RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) override;
 
     // Whether a source dragged onto it would be put on the pan.
     bool CanAccept(TGraphicControl* source) const;

@@ -6,6 +6,7 @@
 #include "Cylinder100mlDrawing.h"
 #include "MassMeter.h"
 #include "model/CylinderConstants.h"
+#include "model/CylinderDrops.h"
 #include "model/CylinderTransfer.h"
 
 #include "bench/StirPath.h"
@@ -38,6 +39,11 @@ void TCylinder100ml::SetTransferMode(TTransferMode mode) {
 // A drop must be one the cylinder's drop tables cover, so that whatever is accepted also pours.
 bool TCylinder100ml::AcceptsPouringFrom(TPourSource& source) const {
     return FContents.CanAccept(source.PourKind(), source.PouredCode());
+}
+
+bool TCylinder100ml::KeepsPouring(TPourSource& source) const {
+    const TCylinderDrop* drop = CylinderDropFor(source.PourKind(), source.PouredCode(), FContents.Code());
+    return drop && drop->After == FContents.Code();
 }
 
 void TCylinder100ml::Tick() {

@@ -20,6 +20,7 @@ public:
 
 protected:
     bool AcceptsPouringFrom(TPourSource& source) const override;
+    bool KeepsPouring(TPourSource& source) const override;
     void Tick() override;
     void StandUpright() override;
 

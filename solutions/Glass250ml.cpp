@@ -6,6 +6,7 @@
 #include "Glass250mlDrawing.h"
 #include "MassMeter.h"
 #include "model/BeakerConstants.h"
+#include "model/Composition.h"
 
 #include "bench/StirPath.h"
 #include "platform/Messages.h"
@@ -52,6 +53,13 @@ void TGlass250ml::SetTransferMode(TTransferMode mode) {
 // What is poured must make one of the beaker's compositions with what is there.
 bool TGlass250ml::AcceptsPouringFrom(TPourSource& source) const {
     return FContents.CanAccept(source.PouredCode());
+}
+
+// What a drop made of the contents is what more of the same source keeps.
+bool TGlass250ml::KeepsPouring(TPourSource& source) const {
+    const TComposition* incoming = CompositionWithCode(source.PouredCode());
+    const TComposition* held = CompositionWithCode(FContents.Code());
+    return incoming && held && CompositionOf(held->Components | incoming->Components) == held;
 }
 
 void TGlass250ml::Tick() {

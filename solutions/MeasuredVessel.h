@@ -31,6 +31,7 @@ public:
     // Set by the balance that takes it, cleared by the balance that lets it go; while it is set the vessel
     // pushes its mass to the balance after every tick.
     virtual void SetBalance(TMassMeter* balance) = 0;
+    virtual TMassMeter* Balance() const = 0;
 
     // What stands in it, placed on the pan with it.
     virtual TConcentrationMeter* Pycnometer() const = 0;

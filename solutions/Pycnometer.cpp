@@ -7,6 +7,9 @@
 #include "model/Composition.h"
 
 #include "bench/ItemReport.h"
+#include "bench/ItemState.h"
+
+#include "core/RecordCheck.h"
 
 namespace {
 
@@ -66,6 +69,22 @@ bool TPycnometer::Inspect(TItemReport& report) const {
     report.Display = PycnometerDrawing::ReadingText(FReading);
     if (!FUnit.isEmpty()) report.Display += QLatin1Char(' ') + FUnit;
     return true;
+}
+
+void TPycnometer::Save(TItemState& state) const {
+    TBenchItem::Save(state);
+    state.Quantities["reading"] = FReading;
+    state.Texts["unit"] = FUnit.toStdString();
+}
+
+const char* TPycnometer::Restore(const TItemState& state) {
+    const QString unit = QString::fromStdString(state.Text("unit"));
+    if (!unit.isEmpty() && unit != UnitOf(TMatterCode::Water) && unit != UnitOf(TMatterCode::Ethanol))
+        return RecordCheck::UnknownValue;
+    FReading = state.Quantity("reading");
+    FUnit = unit;
+    Repaint();
+    return TBenchItem::Restore(state);
 }
 
 // Sent by the vessel clicked to take it out.

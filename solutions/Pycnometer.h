@@ -17,6 +17,9 @@ public:
     TMeasuredVessel* Vessel() const override { return FVessel; }
     void SetVessel(TMeasuredVessel* vessel) override { FVessel = vessel; }
     bool Inspect(TItemReport& report) const override;
+    // Its reading and unit; the vessel it stands in names it.
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
 
     // The value shown, and its unit: empty until it first stands in a vessel whose composition names one.
     long double Reading() const { return FReading; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "MeasuredVessel.h"
+#include "model/VesselRecord.h"
 #include "model/VesselTransfer.h"
 
 #include "bench/ReceivingVessel.h"
@@ -28,12 +29,17 @@ public:
     TSolutionVessel(TBench* owner, TTraits traits);
 
     bool Inspect(TItemReport& report) const override;
+    // Its contents, mode, and the pycnometer and rod standing in it; the balance names the vessel itself.
+    void Save(TItemState& state) const override;
+    const char* Restore(const TItemState& state) override;
+    const char* RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) override;
+    void ResumeAfterOpen() override;
 
     TBenchItem* Partner() const override { return FPartner; }
     TConcentrationMeter* Pycnometer() const override { return FPycnometer; }
     TStirringRod* Rod() const override { return FRod; }
     // Set and cleared by the balance it is put on.
-    TMassMeter* Balance() const { return FBalance; }
+    TMassMeter* Balance() const override { return FBalance; }
     void SetBalance(TMassMeter* balance) override { FBalance = balance; }
 
     // As the balance and the pycnometer see it.
@@ -67,6 +73,10 @@ protected:
     virtual long double HeldConcentration() const = 0;
     // What a drop makes of its contents.
     virtual TDropOutcome AddMaterial(TSourceKind source, TMatterCode sourceCode) = 0;
+    // Every field of its contents, and taking them back from a record that keeps their rules.
+    virtual TVesselRecord ContentsRecord() const = 0;
+    virtual void RestoreContents(const TVesselRecord& record) = 0;
+    virtual bool HoldsUndissolved() const = 0;
 
     // The source pouring in, as the contents arithmetic reads it; all empty while none pours.
     TPourPartner SourceContents() const;
@@ -118,6 +128,9 @@ protected:
     TDropOutcome AddMaterial(TSourceKind source, TMatterCode sourceCode) override {
         return FContents.AddMaterial(source, sourceCode);
     }
+    TVesselRecord ContentsRecord() const override { return FContents.Record(); }
+    void RestoreContents(const TVesselRecord& record) override { FContents.Restore(record); }
+    bool HoldsUndissolved() const override { return TContents::HoldsUndissolved; }
 
     TContents FContents;
 };

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BenchFile</name>
+    <message>
+        <source>λείπει ή είναι λάθος το πεδίο «%1»</source>
+        <translation>the field “%1” is missing or wrong</translation>
+    </message>
+    <message>
+        <source>δεν είναι αντικείμενο JSON</source>
+        <translation>it is not a JSON object</translation>
+    </message>
+    <message>
+        <source>άγνωστο είδος</source>
+        <translation>unknown kind</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: αντικείμενο %1 (%2): %3.</source>
+        <translation>The file does not open: item %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: λείπει ή είναι λάθος το πεδίο «%1».</source>
+        <translation>The file does not open: the field “%1” is missing or wrong.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: είναι μεγαλύτερο από %1 MB.</source>
+        <translation>The file does not open: it is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: δεν είναι JSON ή είναι κομμένο (γραμμή %1).</source>
+        <translation>The file does not open: it is not JSON or it is cut short (line %1).</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: δεν είναι αρχείο πάγκου.</source>
+        <translation>The file does not open: it is not a bench file.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: γράφτηκε από νεότερη έκδοση του προγράμματος (μορφή %1, αυτή διαβάζει έως τη %2).</source>
+        <translation>The file does not open: it was written by a newer version of the program (format %1; this one reads up to %2).</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: είναι πάγκος του άλλου εργαστηρίου.</source>
+        <translation>The file does not open: it is a bench of the other lab.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: έχει %1 αντικείμενα, περισσότερα από %2.</source>
+        <translation>The file does not open: it has %1 items, more than %2.</translation>
+    </message>
+    <message>
+        <source>Πάγκοι του εργαστηρίου (*.%1)</source>
+        <translation>Benches of the lab (*.%1)</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος δεν αποθηκεύτηκε στο «%1»: %2.</source>
+        <translation>The bench was not saved to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Το αρχείο «%1» δεν ανοίγει: %2.</source>
+        <translation>The file “%1” does not open: %2.</translation>
+    </message>
+    <message>
+        <source>λείπει το πεδίο «%1»</source>
+        <translation>the field “%1” is missing</translation>
+    </message>
+    <message>
+        <source>άγνωστο πεδίο «%1»</source>
+        <translation>unknown field “%1”</translation>
+    </message>
+    <message>
+        <source>δεν υπάρχει σε αυτό το εργαστήριο</source>
+        <translation>there is none in this lab</translation>
+    </message>
+    <message>
+        <source>Το αρχείο δεν ανοίγει: ο πάγκος πρέπει να έχει ακριβώς έναν κάδο απορριμμάτων.</source>
+        <translation>The file does not open: the bench must have exactly one waste bin.</translation>
+    </message>
+    <message>
+        <source>περιέχει περισσότερα από όσα χωράει</source>
+        <translation>it holds more than it can take</translation>
+    </message>
+    <message>
+        <source>ο όγκος του δεν είναι το υγρό συν το αδιάλυτο στερεό</source>
+        <translation>its volume is not the liquid plus the undissolved solid</translation>
+    </message>
+    <message>
+        <source>έχει περισσότερη αιθανόλη από υγρό</source>
+        <translation>it has more ethanol than liquid</translation>
+    </message>
+    <message>
+        <source>έχει περισσότερο αδιάλυτο στερεό από όσο στερεό του έβαλαν</source>
+        <translation>it has more undissolved solid than solid was put in</translation>
+    </message>
+    <message>
+        <source>η μάζα του δεν είναι του γυαλιού συν του περιεχομένου</source>
+        <translation>its mass is not the glass plus the contents</translation>
+    </message>
+    <message>
+        <source>άγνωστος κωδικός περιεχομένου</source>
+        <translation>unknown contents code</translation>
+    </message>
+    <message>
+        <source>άγνωστη κατάσταση περιεχομένου</source>
+        <translation>unknown contents state</translation>
+    </message>
+    <message>
+        <source>άγνωστος τρόπος μετάγγισης</source>
+        <translation>unknown transfer mode</translation>
+    </message>
+    <message>
+        <source>άγνωστο κείμενο υπόδειξης</source>
+        <translation>unknown hint text</translation>
+    </message>
+    <message>
+        <source>άγνωστο βήμα γεμίσματος</source>
+        <translation>unknown filling step</translation>
+    </message>
+    <message>
+        <source>έχει τιμή έξω από όσες παίρνει</source>
+        <translation>it has a value it never takes</translation>
+    </message>
+    <message>
+        <source>κρατά αντικείμενο που δεν μπαίνει σε αυτό</source>
+        <translation>it holds an item that does not go in it</translation>
+    </message>
+    <message>
+        <source>αδειάζει μέσα του κάτι που δεν ταιριάζει με ό,τι περιέχει</source>
+        <translation>something pours into it that does not go with what it holds</translation>
+    </message>
+    <message>
+        <source>κρατά αντικείμενο που το κρατά ήδη άλλο</source>
+        <translation>it holds an item another item already holds</translation>
+    </message>
+</context>
+<context>
     <name>FontFamilies</name>
     <message>
         <source>%1: λείπει η γραμματοσειρά «%2»· οι ενδείξεις γράφονται με «%3», που έχει άλλα πλάτη.</source>
@@ -287,6 +418,10 @@
     <message>
         <source>Στο παράθυρο: Ctrl+συν μεγεθύνει, Ctrl+πλην σμικρύνει, Ctrl+0 επαναφέρει.</source>
         <translation>In the window: Ctrl+plus magnifies, Ctrl+minus shrinks, Ctrl+0 goes back.</translation>
+    </message>
+    <message>
+        <source>ΑΡΧΕΙΟ</source>
+        <translation>FILE</translation>
     </message>
 </context>
 <context>

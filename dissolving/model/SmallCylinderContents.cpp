@@ -3,6 +3,7 @@
 #include "SmallCylinderConstants.h"
 
 #include "core/PourCase.h"
+#include "core/RecordCheck.h"
 #include "core/Translatable.h"
 
 #include <array>
@@ -65,6 +66,11 @@ TTransferMode TSmallCylinderContents::TakeFrom(TSourceKind kind, const TMatteria
     return FTransferMode;
 }
 
+bool TSmallCylinderContents::FillsFrom(TSourceKind kind, TMatterCode sourceCode) const {
+    const std::optional<long double> step = StepFrom(kind);
+    return step && *step == FStep && sourceCode == FMaterial.Code && FTransferMode == TTransferMode::LiquidIn;
+}
+
 TFillTick TSmallCylinderContents::FillTick(TAmountSource& source) {
     if (FTransferMode != TTransferMode::LiquidIn || FStep <= 0) return TFillTick::Idle;
     const long double left = source.Amount();
@@ -74,4 +80,36 @@ TFillTick TSmallCylinderContents::FillTick(TAmountSource& source) {
     source.SetAmount(move.Case == TPourCase::SourceRunsShort ? 0 : left - move.Volume);
     SetVolume(move.Case == TPourCase::VesselFills ? Capacity : FVolume + move.Volume);
     return move.Ends() ? TFillTick::Ended : TFillTick::GoesOn;
+}
+
+TSmallCylinderRecord TSmallCylinderContents::Record() const {
+    return {FVolume, FStep, FMaterial.Code, FTransferMode, FHint};
+}
+
+const char* TSmallCylinderContents::RecordProblem(const TSmallCylinderRecord& r) {
+    using namespace RecordCheck;
+    const TLiquidName* liquid = nullptr;
+    for (const TLiquidName& name : LiquidNames)
+        if (name.Code == r.Code) liquid = &name;
+    if (!liquid && r.Code != TMatterCode::Empty) return UnknownCode;
+    if (r.Volume > VolumeTolerance && !liquid) return UnknownCode;
+    if (r.Mode != TTransferMode::Idle && r.Mode != TTransferMode::LiquidIn &&
+        r.Mode != TTransferMode::LiquidOut)
+        return UnknownMode;
+    if (r.Step != 0 && r.Step != BottleStep && r.Step != CylinderStep) return UnknownStep;
+    if (!r.Hint.empty() && !(liquid && r.Hint == liquid->Hint)) return UnknownHint;
+    if (r.Volume > Capacity + VolumeTolerance) return OverCapacity;
+    return nullptr;
+}
+
+void TSmallCylinderContents::Restore(const TSmallCylinderRecord& r, const TMatterial& material) {
+    FStep = r.Step;
+    FMaterial = material;
+    FTransferMode = r.Mode;
+    FHint = r.Hint;
+    if (OnHintText) OnHintText(FHint);
+    FVolume = r.Volume;
+    FHintShown = FVolume > 0;
+    if (OnShowHint) OnShowHint(FHintShown);
+    if (OnRedraw) OnRedraw();
 }

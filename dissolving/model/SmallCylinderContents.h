@@ -19,6 +19,17 @@ enum class TFillTick {
     Ended,  // the source ran dry or the cylinder is full: the transfer is over
 };
 
+// Every field of what the 10 ml cylinder holds, as a plain record, so that a bench can be written to a
+// file and read back exactly. Its material is always a bottle's record, taken over whole, so its code
+// names it.
+struct TSmallCylinderRecord {
+    long double Volume = 0; // ml
+    long double Step = 0;   // ml a tick from the last source
+    TMatterCode Code = TMatterCode::Empty;
+    TTransferMode Mode = TTransferMode::Idle;
+    std::string Hint;
+};
+
 // Offered to a vessel that pours this cylinder out as its amount source: Volume as Amount, SetVolume as
 // SetAmount.
 class TSmallCylinderContents : public TAmountSource {
@@ -52,6 +63,15 @@ public:
     TTransferMode TakeFrom(TSourceKind kind, const TMatterial& sourceMaterial);
     // One timer tick while filling: the four-case step from the source.
     TFillTick FillTick(TAmountSource& source);
+    // Filling from a source of this kind and liquid goes on as it began.
+    bool FillsFrom(TSourceKind kind, TMatterCode sourceCode) const;
+
+    // Every field, for a file. The first rule a record read from a file breaks, as its Greek text, or none:
+    // water, ethanol or nothing, within capacity, a step and a mode it takes, the hint of its liquid.
+    // Restore takes a record that passed with the material of its liquid's bottle, telling the owner.
+    TSmallCylinderRecord Record() const;
+    static const char* RecordProblem(const TSmallCylinderRecord& record);
+    void Restore(const TSmallCylinderRecord& record, const TMatterial& material);
 
 private:
     long double FVolume = 0;

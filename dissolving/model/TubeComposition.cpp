@@ -97,6 +97,20 @@ const TTubeTransition* FindTransition(TMatterCode incoming, TMatterCode before) 
     return nullptr;
 }
 
+bool IsTubeCode(TMatterCode code) {
+    if (code == TubeCode::Empty) return true;
+    for (const TTubeTransition& t : Transitions)
+        if (t.After == code) return true;
+    return false;
+}
+
+bool IsTubeHint(const std::string& hint) {
+    if (hint.empty()) return true;
+    for (const TTubeTransition& t : Transitions)
+        if (hint == t.Hint) return true;
+    return false;
+}
+
 const TSolubility* SolubilityOf(TMatterCode code) {
     for (const TSolubility& s : Solubilities)
         if (s.Code == code) return &s;

@@ -5,6 +5,8 @@
 #include "core/Matterial.h"
 #include "core/TransferMode.h"
 
+#include <string>
+
 // The tube's codes: the pure substances every item shares, and this lab's own numbers for the mixtures
 // (the solutions lab uses some of the same numbers for others).
 namespace TubeCode {
@@ -40,6 +42,10 @@ struct TTubeTransition {
 
 // None when the tube never takes this substance onto these contents.
 const TTubeTransition* FindTransition(TMatterCode incoming, TMatterCode before);
+
+// Whether the code is one a tube can hold (empty or what a drop makes), and the hint one of a drop's.
+bool IsTubeCode(TMatterCode code);
+bool IsTubeHint(const std::string& hint);
 
 // How much of its solid a dissolving mixture's liquid can hold, and how heavy that solid is.
 struct TSolubility {

@@ -5,6 +5,7 @@
 #include "TubeConstants.h"
 
 #include "core/AmountSource.h"
+#include "core/RecordCheck.h"
 
 using namespace Tube;
 
@@ -107,6 +108,39 @@ void TTubeContents::DissolveStep() {
         FTotal -= before - stays;
         FDissolvingDone = true;
     }
+    ApplyHintRule();
+    Redraw();
+}
+
+TTubeRecord TTubeContents::Record() const {
+    return {FTotal, FLiquid,        FUndissolved,    FSolidAdded, FDissolvingDone,
+            FMode,  FMaterial.Code, FMaterial.Color, FHint};
+}
+
+const char* TTubeContents::RecordProblem(const TTubeRecord& r) {
+    using namespace RecordCheck;
+    if (!IsTubeCode(r.Code) || r.Color > 0xFFFFFFu) return UnknownCode;
+    if (r.Mode != TTransferMode::Idle && r.Mode != TTransferMode::SolidIn &&
+        r.Mode != TTransferMode::LiquidIn && r.Mode != TTransferMode::Mixing)
+        return UnknownMode;
+    if (!IsTubeHint(r.Hint)) return UnknownHint;
+    if (r.Total > Capacity + VolumeTolerance) return OverCapacity;
+    if (!Near(r.Total, r.Liquid + r.Undissolved, VolumeTolerance)) return TotalNotParts;
+    if (r.Undissolved > r.SolidAdded + VolumeTolerance) return UndissolvedOverSolid;
+    return nullptr;
+}
+
+void TTubeContents::Restore(const TTubeRecord& r) {
+    FTotal = r.Total;
+    FLiquid = r.Liquid;
+    FUndissolved = r.Undissolved;
+    FSolidAdded = r.SolidAdded;
+    FDissolvingDone = r.DissolvingDone;
+    FMode = r.Mode;
+    FMaterial.Code = r.Code;
+    FMaterial.Color = r.Color;
+    FHint = r.Hint;
+    if (OnHintText) OnHintText(FHint);
     ApplyHintRule();
     Redraw();
 }

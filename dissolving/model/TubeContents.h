@@ -3,6 +3,7 @@
 // it with TubeTick.
 #pragma once
 
+#include "core/Color.h"
 #include "core/Matterial.h"
 #include "core/PourCase.h"
 #include "core/SourceKind.h"
@@ -12,6 +13,20 @@
 #include <string>
 
 class TAmountSource;
+
+// Every field of what the tube holds, as a plain record, so that a bench can be written to a file and read
+// back exactly.
+struct TTubeRecord {
+    long double Total = 0;       // ml
+    long double Liquid = 0;      // ml
+    long double Undissolved = 0; // ml
+    long double SolidAdded = 0;  // ml
+    bool DissolvingDone = true;
+    TTransferMode Mode = TTransferMode::Idle;
+    TMatterCode Code = TMatterCode::Empty;
+    TColor Color = clBlack;
+    std::string Hint;
+};
 
 class TTubeContents {
 public:
@@ -60,6 +75,13 @@ public:
     // One step of dissolving: at most DissolvePortion of the undissolved solid goes, never below what the
     // liquid cannot hold. Only the four mixtures that dissolve change.
     void DissolveStep();
+
+    // Every field, for a file. The first rule a record read from a file breaks, as its Greek text, or none:
+    // a known code, mode and hint, volumes within capacity that add up, no more undissolved solid than
+    // was put in. Restore takes a record that passed, with the owner told of the new hint and drawing.
+    TTubeRecord Record() const;
+    static const char* RecordProblem(const TTubeRecord& record);
+    void Restore(const TTubeRecord& record);
 
     // Runs steps as one change of the drawing: the redraws they ask for come as one, after the last of
     // them, so that a tick that pours and dissolves composes the tube once.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BeakerConstants.h"
+#include "VesselRecord.h"
 #include "VesselTransfer.h"
 
 #include "core/Matterial.h"
@@ -17,6 +18,9 @@ class TAmountSource;
 
 class TBeakerContents : public TVesselSource {
 public:
+    // It may hold solid lying undissolved.
+    static constexpr bool HoldsUndissolved = true;
+
     // Events for the owning item; any of them may be left empty.
     std::function<void()> OnRedraw;                          // the drawn contents changed
     std::function<void(bool shown)> OnShowHint;              // the tooltip is on or off
@@ -68,6 +72,11 @@ public:
     // that can dissolve has just dissolved; once the transfer has ended the item then stops its timer.
     bool DissolveStep();
     void UpdateConcentration();
+
+    // Every field, for a file; and taking a record back whole, once VesselRecordProblem has passed it,
+    // with the owner told of the new hint and drawing.
+    TVesselRecord Record() const;
+    void Restore(const TVesselRecord& record);
 
     // A source beaker poured out to the last drop or grain. The hint text stays, hidden.
     void BecomeEmpty() override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CylinderConstants.h"
+#include "VesselRecord.h"
 #include "VesselTransfer.h"
 
 #include "core/Matterial.h"
@@ -20,6 +21,9 @@ class TCylinderContents : public TVesselSource {
 public:
     // An empty cylinder of these sizes.
     explicit TCylinderContents(const TCylinderSizes& sizes) : FSizes(sizes), FMass(sizes.EmptyMass) {}
+
+    // It never holds solid lying undissolved.
+    static constexpr bool HoldsUndissolved = false;
 
     // Events for the owning item; any of them may be left empty.
     std::function<void()> OnRedraw;                          // Total changed
@@ -68,6 +72,11 @@ public:
     TPourResult PourFromBottle(TAmountSource& bottle);
     TPourResult PourLiquidFrom(TVesselSource& source);
     void UpdateConcentration();
+
+    // Every field, for a file; and taking a record back whole, once VesselRecordProblem has passed it
+    // (and found no undissolved solid), with the owner told of the new hint and drawing.
+    TVesselRecord Record() const;
+    void Restore(const TVesselRecord& record);
 
     // Poured out to the last drop. The hint text stays, hidden.
     void BecomeEmpty() override;

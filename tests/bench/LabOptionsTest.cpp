@@ -78,10 +78,13 @@ private slots:
         QTest::addRow("one of Qt's misspelt")
             << QStringList{"-platfrom", "offscreen"} << usage << 1 << "άγνωστη επιλογή «-platfrom»";
         QTest::addRow("a flag given a value") << QStringList{"-reverse=1"} << usage << 1 << "«-reverse=1»";
-        QTest::addRow("a stray word") << QStringList{"beaker"} << usage << 1 << "περιττό όρισμα «beaker»";
-        QTest::addRow("a lone dash") << QStringList{"-"} << usage << 1 << "περιττό όρισμα «-»";
+        QTest::addRow("a file") << QStringList{"--zoom", "2", "bench.solution"} << run << 2 << "";
+        QTest::addRow("a second word")
+            << QStringList{"bench.solution", "beaker"} << usage << 1 << "περιττό όρισμα «beaker»";
+        QTest::addRow("a lone dash after a file")
+            << QStringList{"a", "-"} << usage << 1 << "περιττό όρισμα «-»";
         QTest::addRow("a word after the end of options")
-            << QStringList{"--", "--zoom"} << usage << 1 << "περιττό όρισμα «--zoom»";
+            << QStringList{"a", "--", "--zoom"} << usage << 1 << "περιττό όρισμα «--zoom»";
     }
 
     void parse() {

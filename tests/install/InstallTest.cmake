@@ -1,7 +1,8 @@
 # Installs the build stripped, as the package does, into a temporary DESTDIR, starts each installed
 # program from an empty folder (so neither the current folder nor the build tree can help) and checks that
 # it finds its sounds and its sound channel in the installed folders; then validates the installed desktop
-# and catalogue entries, the teacher's guides, the copyright file, the changelog and the manual pages.
+# and catalogue entries and the bench file types, the teacher's guides, the copyright file, the changelog and
+# the manual pages.
 set(root ${DEST})
 file(REMOVE_RECURSE ${root})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root}
@@ -73,6 +74,25 @@ foreach(language el en)
     file(READ ${SOURCE_DIR}/doc/guide/${language}.html source)
     if(NOT installed STREQUAL source)
         message(FATAL_ERROR "${DOC_DIR}/guide/${language}.html is not doc/guide/${language}.html")
+    endif()
+endforeach()
+
+# The bench files' types are read by the desktop's database, and each desktop entry opens its lab's.
+find_program(update_mime_database update-mime-database REQUIRED)
+execute_process(COMMAND ${update_mime_database} ${prefix}/${DATADIR}/mime RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "update-mime-database: ${out}")
+endif()
+foreach(id IN LISTS ids)
+    string(REGEX REPLACE ".*\\." "" program "${id}")
+    string(TOLOWER "${program}" type)
+    if(NOT EXISTS ${prefix}/${DATADIR}/mime/application/x-chemistrylabs-${type}.xml)
+        message(FATAL_ERROR "no bench file type for ${program} in the desktop's database")
+    endif()
+    file(READ ${prefix}/${DATADIR}/applications/${id}.desktop entry)
+    if(NOT entry MATCHES "Exec=${program} %f\nMimeType=application/x-chemistrylabs-${type};")
+        message(FATAL_ERROR "${id}.desktop does not open its bench files")
     endif()
 endforeach()
 

@@ -41,6 +41,7 @@ public:
     TBenchItem* Partner() const override { return nullptr; }
     void InterruptTransfer() override {}
     void SetBalance(TMassMeter* balance) override { BalanceSet = balance; }
+    TMassMeter* Balance() const override { return BalanceSet; }
     TConcentrationMeter* Pycnometer() const override { return Probe; }
     TStirringRod* Rod() const override { return nullptr; }
 

@@ -1,0 +1,263 @@
+// Writing and reading a bench file: the JSON, the decimal form of every quantity, and the checks of the
+// file as a whole.
+#include "BenchFile.h"
+
+#include "core/Substances.h"
+
+#include "LabOptions.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr const char* Format = "labs-bench";
+
+QString LabName(TLab lab) {
+    return lab == TLab::Solutions ? QStringLiteral("solutions") : QStringLiteral("dissolving");
+}
+
+struct TKindName {
+    TItemKind Kind;
+    const char* Name;
+};
+
+constexpr TKindName FixedKinds[] = {
+    {TItemKind::WastesBox, "WastesBox"},
+    {TItemKind::Rod, "Rod"},
+    {TItemKind::Glass250ml, "Glass250ml"},
+    {TItemKind::Cylinder100ml, "Cylinder100ml"},
+    {TItemKind::Balance, "Balance"},
+    {TItemKind::Pycnometer, "Pycnometer"},
+    {TItemKind::Tube, "Tube"},
+    {TItemKind::Cylinder10ml, "Cylinder10ml"},
+};
+
+// A reagent's kind is named as its pictures are.
+std::optional<TItemKind> KindNamed(const QString& name) {
+    for (const TKindName& k : FixedKinds)
+        if (name == QLatin1String(k.Name)) return k.Kind;
+    for (const TSubstance& s : Substances)
+        if (name == QLatin1String(s.Pictures)) return ReagentKind(s.Code);
+    return std::nullopt;
+}
+
+// The shortest decimal that reads back as exactly the same long double, whatever the locale.
+QString Decimal(long double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return QString::fromLatin1(text, static_cast<int>(end - text));
+}
+
+std::optional<long double> Quantity(const QJsonValue& value) {
+    if (!value.isString()) return std::nullopt;
+    const QByteArray text = value.toString().toLatin1();
+    long double number = 0;
+    const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), number);
+    if (error != std::errc() || end != text.constData() + text.size()) return std::nullopt;
+    if (!std::isfinite(number) || number < 0) return std::nullopt;
+    return number;
+}
+
+std::optional<long long> Whole(const QJsonValue& value, long long least, long long most) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < static_cast<double>(least) ||
+        number > static_cast<double>(most))
+        return std::nullopt;
+    return static_cast<long long>(number);
+}
+
+int LineAt(const QByteArray& bytes, int offset) {
+    return 1 + static_cast<int>(bytes.left(offset).count('\n'));
+}
+
+// One item's fields; the problem in the program's language, or empty.
+QString ReadItem(const QJsonValue& value, int count, int number, TItemState& state) {
+    const QString kindName = value.toObject().value(QLatin1String("kind")).toString();
+    const auto problem = [&](const QString& text) { return ItemProblem(number, kindName, text); };
+    const auto badField = [&](const QString& name) {
+        return problem(
+            BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "λείπει ή είναι λάθος το πεδίο «%1»")).arg(name));
+    };
+    if (!value.isObject())
+        return problem(BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "δεν είναι αντικείμενο JSON")));
+    const QJsonObject item = value.toObject();
+    const std::optional<TItemKind> kind = KindNamed(item.value(QLatin1String("kind")).toString());
+    if (!kind) return problem(BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "άγνωστο είδος")));
+    state.Kind = *kind;
+    int coordinates[4] = {};
+    const char* names[4] = {"left", "top", "restLeft", "restTop"};
+    for (int i = 0; i < 4; ++i) {
+        const auto c =
+            Whole(item.value(QLatin1String(names[i])), -BenchFile::MaxCoordinate, BenchFile::MaxCoordinate);
+        if (!c) return badField(QLatin1String(names[i]));
+        coordinates[i] = static_cast<int>(*c);
+    }
+    state.Place = TPoint{coordinates[0], coordinates[1]};
+    state.Rest = TPoint{coordinates[2], coordinates[3]};
+    const auto section = [&](const char* name, auto read) -> QString {
+        const QJsonValue fields = item.value(QLatin1String(name));
+        if (!fields.isObject()) return badField(QLatin1String(name));
+        const QJsonObject object = fields.toObject();
+        for (auto field = object.begin(); field != object.end(); ++field)
+            if (!read(field.key().toStdString(), field.value()))
+                return badField(QStringLiteral("%1.%2").arg(QLatin1String(name), field.key()));
+        return {};
+    };
+    const QString broken[] = {
+        section("quantities",
+                [&](const std::string& name, const QJsonValue& v) {
+                    const auto q = Quantity(v);
+                    if (q) state.Quantities[name] = *q;
+                    return q.has_value();
+                }),
+        section("values",
+                [&](const std::string& name, const QJsonValue& v) {
+                    const auto w = Whole(v, -(1LL << 40), 1LL << 40);
+                    if (w) state.Values[name] = *w;
+                    return w.has_value();
+                }),
+        section("texts",
+                [&](const std::string& name, const QJsonValue& v) {
+                    if (v.isString()) state.Texts[name] = v.toString().toStdString();
+                    return v.isString();
+                }),
+        section("links",
+                [&](const std::string& name, const QJsonValue& v) {
+                    const auto w = Whole(v, 0, count);
+                    if (w && *w == number) return false;
+                    if (w) state.Links[name] = static_cast<int>(*w);
+                    return w.has_value();
+                }),
+    };
+    for (const QString& text : broken)
+        if (!text.isEmpty()) return text;
+    return {};
+}
+
+} // namespace
+
+QString BenchFileText(const char* text) {
+    return QCoreApplication::translate("BenchFile", text);
+}
+
+QString KindName(TItemKind kind) {
+    for (const TKindName& k : FixedKinds)
+        if (k.Kind == kind) return QLatin1String(k.Name);
+    if (const TSubstance* s = SubstanceOfKind(kind)) return QLatin1String(s->Pictures);
+    return {};
+}
+
+QString ItemProblem(int number, const QString& kind, const QString& problem) {
+    return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: αντικείμενο %1 (%2): %3."))
+        .arg(number)
+        .arg(kind, problem);
+}
+
+QByteArray WriteBenchFile(const TBenchSnapshot& snapshot) {
+    QJsonArray items;
+    for (const TItemState& state : snapshot.Items) {
+        QJsonObject quantities, values, texts, links;
+        for (const auto& [name, value] : state.Quantities)
+            quantities.insert(QString::fromStdString(name), Decimal(value));
+        for (const auto& [name, value] : state.Values)
+            values.insert(QString::fromStdString(name), static_cast<double>(value));
+        for (const auto& [name, value] : state.Texts)
+            texts.insert(QString::fromStdString(name), QString::fromStdString(value));
+        for (const auto& [name, value] : state.Links)
+            links.insert(QString::fromStdString(name), value);
+        items.append(QJsonObject{{"kind", KindName(state.Kind)},
+                                 {"left", state.Place.x},
+                                 {"top", state.Place.y},
+                                 {"restLeft", state.Rest.x},
+                                 {"restTop", state.Rest.y},
+                                 {"quantities", quantities},
+                                 {"values", values},
+                                 {"texts", texts},
+                                 {"links", links}});
+    }
+    const QJsonObject view{{"left", snapshot.Origin.x}, {"top", snapshot.Origin.y}, {"zoom", snapshot.Zoom}};
+    const QJsonObject file{{"format", QLatin1String(Format)},
+                           {"version", BenchFile::Version},
+                           {"lab", LabName(snapshot.Lab)},
+                           {"view", view},
+                           {"items", items}};
+    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+}
+
+bool ReadBenchFile(const QByteArray& bytes, TLab lab, TBenchSnapshot& snapshot, QString& problem) {
+    const auto fail = [&problem](const QString& text) {
+        problem = text;
+        return false;
+    };
+    const auto badField = [&](const char* name) {
+        return fail(
+            BenchFileText(
+                QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: λείπει ή είναι λάθος το πεδίο «%1»."))
+                .arg(QLatin1String(name)));
+    };
+    if (bytes.size() > BenchFile::MaxBytes)
+        return fail(BenchFileText(
+                        QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: είναι μεγαλύτερο από %1 MB."))
+                        .arg(BenchFile::MaxBytes / (1024 * 1024)));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return fail(BenchFileText(QT_TRANSLATE_NOOP(
+                                      "BenchFile",
+                                      "Το αρχείο δεν ανοίγει: δεν είναι JSON ή είναι κομμένο (γραμμή %1)."))
+                        .arg(LineAt(bytes, error.offset)));
+    const QJsonObject file = document.object();
+    if (!document.isObject() || file.value(QLatin1String("format")).toString() != QLatin1String(Format))
+        return fail(
+            BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: δεν είναι αρχείο πάγκου.")));
+    const auto version = Whole(file.value(QLatin1String("version")), 1, 1LL << 40);
+    if (!version) return badField("version");
+    if (*version > BenchFile::Version)
+        return fail(BenchFileText(QT_TRANSLATE_NOOP("BenchFile",
+                                                    "Το αρχείο δεν ανοίγει: γράφτηκε από νεότερη έκδοση του "
+                                                    "προγράμματος (μορφή %1, αυτή διαβάζει έως τη %2)."))
+                        .arg(*version)
+                        .arg(BenchFile::Version));
+    const QString labName = file.value(QLatin1String("lab")).toString();
+    const TLab other = lab == TLab::Solutions ? TLab::Dissolving : TLab::Solutions;
+    if (labName == LabName(other))
+        return fail(BenchFileText(
+            QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο δεν ανοίγει: είναι πάγκος του άλλου εργαστηρίου.")));
+    if (labName != LabName(lab)) return badField("lab");
+
+    const QJsonObject view = file.value(QLatin1String("view")).toObject();
+    const auto zoom = Whole(view.value(QLatin1String("zoom")), MinZoom, MaxZoom);
+    const auto left = Whole(view.value(QLatin1String("left")), 0, BenchFile::MaxCoordinate);
+    const auto top = Whole(view.value(QLatin1String("top")), 0, BenchFile::MaxCoordinate);
+    if (!zoom || !left || !top) return badField("view");
+
+    const QJsonValue itemsValue = file.value(QLatin1String("items"));
+    if (!itemsValue.isArray()) return badField("items");
+    const QJsonArray items = itemsValue.toArray();
+    if (items.size() > BenchFile::MaxItems)
+        return fail(
+            BenchFileText(QT_TRANSLATE_NOOP(
+                              "BenchFile", "Το αρχείο δεν ανοίγει: έχει %1 αντικείμενα, περισσότερα από %2."))
+                .arg(items.size())
+                .arg(BenchFile::MaxItems));
+    TBenchSnapshot read;
+    read.Lab = lab;
+    read.Zoom = static_cast<int>(*zoom);
+    read.Origin = TPoint{static_cast<int>(*left), static_cast<int>(*top)};
+    const int count = static_cast<int>(items.size());
+    read.Items.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const QString broken = ReadItem(items.at(i), count, i + 1, read.Items[static_cast<std::size_t>(i)]);
+        if (!broken.isEmpty()) return fail(broken);
+    }
+    snapshot = std::move(read);
+    return true;
+}
