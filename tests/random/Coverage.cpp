@@ -190,6 +190,9 @@ TCoverage::TCoverage(TLab lab) {
     for (const char* touch :
          {"a pour started by a held finger", "a pour stopped by a tap", "thrown away by a held finger"})
         Want(std::string("touch: ") + touch);
+    for (const char* file :
+         {"a bench saved and opened while something pours", "a bench saved and opened at rest"})
+        Want(std::string("file: ") + file);
     // Every accepted cell is steered for; each source's contents and each vessel's contents before must
     // be accepted at least once, which a default run reaches where all the cells together it may not.
     for (const std::string& cell : AcceptedDrops(lab)) {
@@ -242,6 +245,14 @@ void TCoverage::Merge(const TCoverage& other) {
 
 void TCoverage::Observe(const TStep& step) {
     const TUseEvent& e = step.Event;
+    // The opened bench's items are others than the saved one's: nothing is read as a change of an item.
+    if (e.Use == TUse::SaveOpen) {
+        const bool pouring = std::any_of(step.Before.begin(), step.Before.end(),
+                                         [](const TReportedItem& item) { return item.Report.Pouring; });
+        Mark(pouring ? "file: a bench saved and opened while something pours"
+                     : "file: a bench saved and opened at rest");
+        return;
+    }
     if (!step.Tick && e.Use == TUse::Clear) {
         for (const TReportedItem& item : step.Before)
             if (IsVessel(item.Kind) && item.Report.Pouring)

@@ -5,7 +5,9 @@
 
 #include "tests/support/Gestures.h"
 
+#include "bench/BenchFile.h"
 #include "bench/BenchItem.h"
+#include "bench/BenchSnapshot.h"
 #include "bench/ChildForm.h"
 #include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
@@ -34,13 +36,22 @@ TLabDriver::TServices::~TServices() {
     SetMessageService(nullptr);
 }
 
-TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages) {
+namespace {
+
+std::unique_ptr<TChildForm> NewForm(TLab lab) {
     SetCurrentLab(lab);
+    std::unique_ptr<TChildForm> form;
     if (lab == TLab::Solutions)
-        FForm = std::make_unique<TSolutionForm>();
+        form = std::make_unique<TSolutionForm>();
     else
-        FForm = std::make_unique<TMiscibilityForm>();
-    FForm->show();
+        form = std::make_unique<TMiscibilityForm>();
+    form->show();
+    return form;
+}
+
+} // namespace
+
+TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages), FForm(NewForm(lab)) {
     Name(0, Bin());
     FLastReports = ReportAll(Bench());
 }
@@ -251,6 +262,7 @@ std::string TLabDriver::Perform(const TUseEvent& e) {
         if (a) Touch(*a, e.B, e.C);
         break;
     case TUse::Tick:
+    case TUse::SaveOpen:
         break;
     }
     return {};
@@ -393,6 +405,175 @@ std::string TLabDriver::Check() {
     return CheckBench(Bench(), FLastReports, FLedger, seen);
 }
 
+namespace {
+
+std::string Text(long double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.21Lg", value);
+    return text;
+}
+std::string Text(bool value) {
+    return value ? "yes" : "no";
+}
+std::string Text(int value) {
+    return std::to_string(value);
+}
+std::string Text(const QString& value) {
+    return "\"" + value.toStdString() + "\"";
+}
+
+std::vector<const TBenchItem*> ItemsOf(const TBench& bench) {
+    std::vector<const TBenchItem*> items;
+    for (const TGraphicControl* control : bench.Controls())
+        if (const auto* item = dynamic_cast<const TBenchItem*>(control)) items.push_back(item);
+    return items;
+}
+
+// The first field in which the opened bench differs from the saved one, as "file: " and the item by its
+// place in stacking order, its kind and the field; empty when every item agrees to the last bit.
+std::string Difference(const TBench& saved, const TBench& opened, bool ran) {
+    const char* when = ran ? "after 20 steps of both" : "at the opening";
+    const std::string rule = std::string("file: ") + when + ", ";
+    const std::vector<TReportedItem> a = ReportAll(saved);
+    const std::vector<TReportedItem> b = ReportAll(opened);
+    if (ItemsOf(saved).size() != ItemsOf(opened).size() || a.size() != b.size())
+        return rule + "the opened bench has " + std::to_string(ItemsOf(opened).size()) + " items (" +
+               std::to_string(b.size()) + " reporting), the saved one " +
+               std::to_string(ItemsOf(saved).size()) + " (" + std::to_string(a.size()) + ")";
+    const auto place = [](const std::vector<TReportedItem>& reports, const TBenchItem* item) {
+        for (std::size_t i = 0; i < reports.size(); ++i)
+            if (reports[i].Item == item) return static_cast<int>(i);
+        return -1;
+    };
+    std::string found;
+    for (std::size_t i = 0; i < a.size() && found.empty(); ++i) {
+        const TReportedItem& x = a[i];
+        const TReportedItem& y = b[i];
+        const auto field = [&](const std::string& name, const auto& saidSaved, const auto& saidOpened) {
+            if (found.empty() && !(saidSaved == saidOpened))
+                found = rule + "item " + std::to_string(i) + " (" + KindName(x.Kind).toStdString() + ") " +
+                        name + ": saved " + Text(saidSaved) + ", opened " + Text(saidOpened);
+        };
+        field("kind", KindName(x.Kind), KindName(y.Kind));
+        // A vessel that places its rod again starts the rod's swing anew; after a run the two vessels
+        // may have done so half a step apart (the timer's place within its step is not kept), a stirring
+        // rod standing one step of its swing off.
+        if (!ran || x.Kind != TItemKind::Rod || !x.Report.Stirring) {
+            field("left", x.Item->Left(), y.Item->Left());
+            field("top", x.Item->Top(), y.Item->Top());
+        }
+        field("width", x.Item->Width(), y.Item->Width());
+        field("height", x.Item->Height(), y.Item->Height());
+        field("rest left", x.Item->RestLeft, y.Item->RestLeft);
+        field("rest top", x.Item->RestTop, y.Item->RestTop);
+        const TItemReport& r = x.Report;
+        const TItemReport& q = y.Report;
+        for (std::size_t code = 0; code < r.Grams.size(); ++code)
+            field("grams of substance " + std::to_string(code), r.Grams[code], q.Grams[code]);
+        field("has volumes", r.HasVolumes, q.HasVolumes);
+        field("capacity", r.Capacity, q.Capacity);
+        field("total", r.Total, q.Total);
+        field("liquid", r.Liquid, q.Liquid);
+        field("undissolved", r.Undissolved, q.Undissolved);
+        field("solid", r.Solid, q.Solid);
+        field("ethanol", r.Ethanol, q.Ethanol);
+        field("has mass", r.HasMass, q.HasMass);
+        field("mass", r.Mass, q.Mass);
+        field("glass mass", r.GlassMass, q.GlassMass);
+        field("has display", r.HasDisplay, q.HasDisplay);
+        field("display", r.Display, q.Display);
+        field("has reading", r.HasReading, q.HasReading);
+        field("reading", r.Reading, q.Reading);
+        field("partners", static_cast<int>(r.Partners.size()), static_cast<int>(q.Partners.size()));
+        for (std::size_t p = 0; p < std::min(r.Partners.size(), q.Partners.size()); ++p)
+            field("partner " + std::to_string(p), place(a, r.Partners[p]), place(b, q.Partners[p]));
+        field("busy", r.Busy, q.Busy);
+        field("pouring", r.Pouring, q.Pouring);
+        field("dissolving", r.Dissolving, q.Dissolving);
+        field("stirring", r.Stirring, q.Stirring);
+        field("timer", r.HasTimer, q.HasTimer);
+    }
+    if (found.empty() && (saved.VisibleOrigin().x != opened.VisibleOrigin().x ||
+                          saved.VisibleOrigin().y != opened.VisibleOrigin().y))
+        found = rule + "the view's origin: saved " + std::to_string(saved.VisibleOrigin().x) + "," +
+                std::to_string(saved.VisibleOrigin().y) + ", opened " +
+                std::to_string(opened.VisibleOrigin().x) + "," + std::to_string(opened.VisibleOrigin().y);
+    return found;
+}
+
+} // namespace
+
+// The clock is one for both windows: each tick moves both, and the opened bench, which play goes on with,
+// keeps its account of matter as a tick event would. Its timers are not checked on the way: the clock
+// counts those of both.
+std::string TLabDriver::RunBoth(TBench& saved, TBench& opened, int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+        const std::vector<TReportedItem> before = ReportAll(opened);
+        FClock.Advance(100);
+        saved.FlushDestroyed();
+        opened.FlushDestroyed();
+        Settle();
+        if (std::string broken = AccountForVanished(before, nullptr); !broken.empty()) return broken;
+        ForgetVanished();
+    }
+    return {};
+}
+
+// Saved through the program's own writer and opened as the program opens a file, but in memory. The file
+// does not keep where a timer stands within its step: an opened vessel makes its first step a whole step
+// after the opening, while the saved one may make it half a step sooner (every moment the driver stops
+// at is a multiple of 50 ms, and a vessel steps every 100 ms, a rod every 50). So the benches agree at
+// the opening and again on each whole step after it, which is where they are compared. Play goes on with
+// the opened bench, so that every later event and rule also holds for a bench that came from a file.
+std::string TLabDriver::SaveAndOpen() {
+    const TLab lab = FForm->Setup().Lab;
+    const QByteArray bytes = WriteBenchFile(TakeSnapshot(Bench(), lab, FForm->Zoom()));
+    TBenchSnapshot snapshot;
+    QString problem;
+    if (!ReadBenchFile(bytes, lab, snapshot, problem))
+        return "file: the saved bench does not read back: " + problem.toStdString();
+    std::unique_ptr<TChildForm> saved = std::move(FForm);
+    FForm = NewForm(lab);
+    auto* view = new TBenchView(FForm.get());
+    view->hide();
+    problem = LayOut(snapshot, FForm->Setup(), *view->Bench());
+    if (!problem.isEmpty()) {
+        delete view;
+        FForm = std::move(saved);
+        return "file: the saved bench does not open: " + problem.toStdString();
+    }
+    FForm->ReplaceBench(view);
+    ResumeAfterOpen(*view->Bench());
+    FForm->SetZoom(snapshot.Zoom);
+    // The scroll bars take the origin only once the view has laid out its new size and scroll bars;
+    // set at once, a bench reaching beyond the window comes back a scroll bar's width short of it.
+    Settle();
+    view->horizontalScrollBar()->setValue(snapshot.Origin.x * view->Zoom());
+    view->verticalScrollBar()->setValue(snapshot.Origin.y * view->Zoom());
+    Settle();
+
+    // Every number names the item in the same place in the opened bench.
+    const std::vector<const TBenchItem*> old = ItemsOf(saved->Bench() ? *saved->Bench() : Bench());
+    const std::vector<const TBenchItem*> now = ItemsOf(Bench());
+    std::map<int, TBenchItem*> renamed;
+    for (const auto& [number, item] : FItems) {
+        const auto at = std::find(old.begin(), old.end(), item);
+        if (at != old.end() && static_cast<std::size_t>(at - old.begin()) < now.size())
+            renamed[number] = const_cast<TBenchItem*>(now[static_cast<std::size_t>(at - old.begin())]);
+    }
+    FItems = std::move(renamed);
+
+    std::string broken = Difference(*saved->Bench(), Bench(), false);
+    if (broken.empty()) broken = RunBoth(*saved->Bench(), Bench(), 20);
+    if (broken.empty()) broken = Difference(*saved->Bench(), Bench(), true);
+    // The saved window goes with its timers and its sound; the opened one sounds again as it would have
+    // once shown.
+    saved.reset();
+    Settle();
+    ResumeAfterOpen(Bench());
+    return broken;
+}
+
 // The reports of the last check stand for the bench before the next event: nothing happens in between.
 std::string TLabDriver::Play(const TUseEvent& e) {
     FHeard.clear();
@@ -415,6 +596,12 @@ std::string TLabDriver::Play(const TUseEvent& e) {
         return {};
     }
     std::vector<TReportedItem> before = std::move(FLastReports);
+    if (e.Use == TUse::SaveOpen) {
+        std::string broken = SaveAndOpen();
+        if (broken.empty()) broken = Check();
+        if (broken.empty() && FCoverage) FCoverage->Observe({e, false, before, FLastReports});
+        return broken;
+    }
     // What a press takes is the topmost item at the named item's centre; a drop goes to the topmost one
     // under the pointer.
     const auto topmost = [this](const TBenchItem* item) {

@@ -71,6 +71,8 @@ private:
     void Name(int number, TBenchItem* item);
     std::string AccountForVanished(const std::vector<TReportedItem>& before, const TBenchItem* source);
     std::string Check();
+    std::string SaveAndOpen();
+    std::string RunBoth(TBench& saved, TBench& opened, int ticks);
 
     TManualClock FClock;
     TSoundRecorder FSound;

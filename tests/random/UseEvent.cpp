@@ -31,6 +31,8 @@ const char* NameOf(TUse use) {
         return "Keys";
     case TUse::Touch:
         return "Touch";
+    case TUse::SaveOpen:
+        return "SaveOpen";
     }
     return "?";
 }

@@ -26,6 +26,8 @@ enum class TUse : std::uint8_t {
                  // 5 Delete
     Touch,       // a finger on A: B 0 a tap, 1 a double tap, 2 held still and then dragged onto C, 3 moved
                  // at once by C (its bits: right or left, down or up) and lifted
+    SaveOpen,    // the bench saved and opened into a fresh window, both run on for a while and compared;
+                 // play goes on in the opened one
 };
 
 struct TUseEvent {

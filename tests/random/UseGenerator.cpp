@@ -181,6 +181,7 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         {TUse::Scroll, 10},
         {TUse::Keys, 40},
         {TUse::Touch, 30},
+        {TUse::SaveOpen, 5},
     };
     int sum = 0;
     for (const TWeight& w : weights)
@@ -239,6 +240,8 @@ TUseEvent TUseGenerator::Next(const TLabDriver& driver) {
         event.A = anyItem();
         event.B = Below(4);
         event.C = event.B == 2 ? anyItem() : Below(4);
+        break;
+    case TUse::SaveOpen:
         break;
     case TUse::Tick:
         event.A = Below(3) == 0 ? 50 : 100;
