@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QSaveFile>
@@ -67,6 +68,10 @@ QString TBenchFileActions::OpenFrom(const QString& path) {
     FForm.ReplaceBench(view);
     ResumeAfterOpen(*view->Bench());
     FForm.SetZoom(snapshot.Zoom);
+    // The scroll bars take the origin only once what the window queued while it took the new view (its
+    // layout, the bench's size) has been delivered: until then a scroll bar that appears on one side keeps
+    // the other's range short.
+    QCoreApplication::sendPostedEvents();
     view->horizontalScrollBar()->setValue(snapshot.Origin.x * view->Zoom());
     view->verticalScrollBar()->setValue(snapshot.Origin.y * view->Zoom());
     FPath = path;

@@ -369,6 +369,24 @@ private slots:
         QCOMPARE(opened->Bench()->VisibleOrigin().x, 120);
     }
 
+    // A bench reaching past the window on both sides opens scrolled where it was, however far.
+    void viewPastBothEdges() {
+        auto saved = NewForm(true);
+        Add(*saved, "CMSugar", 900, 700);
+        QCoreApplication::sendPostedEvents();
+        saved->BenchView()->horizontalScrollBar()->setValue(
+            saved->BenchView()->horizontalScrollBar()->maximum());
+        saved->BenchView()->verticalScrollBar()->setValue(saved->BenchView()->verticalScrollBar()->maximum());
+        const TPoint origin = saved->Bench()->VisibleOrigin();
+        QVERIFY(origin.x > 0 && origin.y > 0);
+        const QString path = PathFor(QStringLiteral("far"));
+        QCOMPARE(saved->FileActions()->SaveTo(path), QString());
+        auto opened = NewForm(true);
+        QCOMPARE(opened->FileActions()->OpenFrom(path), QString());
+        QCOMPARE(opened->Bench()->VisibleOrigin().x, origin.x);
+        QCOMPARE(opened->Bench()->VisibleOrigin().y, origin.y);
+    }
+
     // What cannot be written leaves a message, the old file whole and the path as it was.
     void saveRefusal() {
         auto form = NewForm(true);
