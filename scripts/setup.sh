@@ -15,7 +15,7 @@ for wish in "$@"; do
         --package) packages+=(dpkg-dev lintian reuse) ;;
         --benchmarks) packages+=(xvfb xdotool x11-utils) ;;
         --windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev nsis wine wine64 zip icoutils
-                              xvfb xdotool x11-utils zlib1g-dev) ;;
+                              xvfb xdotool x11-utils imagemagick unzip zlib1g-dev) ;;
         *) echo "usage: setup.sh [--tests] [--package] [--benchmarks] [--windows]" >&2; exit 2 ;;
     esac
 done

@@ -2,20 +2,22 @@
 # Makes the Windows release of both labs on this machine: Qt, zlib and libpng cross-built for 64-bit
 # Windows from Debian's source packages (kept in a cache folder, keyed by their versions), then the labs,
 # their portable zip and their installer in build-windows/. With --test it then checks the release under
-# Wine on a virtual X server. LABS_WINDOWS_CACHE names the cache (~/.cache/labs-windows otherwise);
-# LABS_WINDOWS_JOBS the build's parallel jobs (6 otherwise).
+# Wine on a virtual X server (scripts/windows-test.sh). With --check it only compiles the labs for Windows
+# against the cached Qt, and skips, saying so, when there is none. LABS_WINDOWS_CACHE names the cache
+# (~/.cache/labs-windows otherwise); LABS_WINDOWS_JOBS the build's parallel jobs (6 otherwise).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-test=false
+test=false check=false
 for wish in "$@"; do
     case $wish in
         --test) test=true ;;
-        *) echo "usage: windows.sh [--test]" >&2; exit 2 ;;
+        --check) check=true ;;
+        *) echo "usage: windows.sh [--test | --check]" >&2; exit 2 ;;
     esac
 done
 
-"$root/scripts/setup.sh" --windows
 cache=${LABS_WINDOWS_CACHE:-$HOME/.cache/labs-windows}
+$check || "$root/scripts/setup.sh" --windows
 jobs=${LABS_WINDOWS_JOBS:-6}
 triplet=x86_64-w64-mingw32
 toolchain=$root/cmake/mingw-w64.cmake
@@ -87,8 +89,31 @@ cross_build() {
     rm -rf "$build"
 }
 
-started=$SECONDS
+# build_labs PREFIXES: the labs for Windows against the cached libraries, after the picture packer built
+# for this machine (it runs while the labs build).
+build_labs() {
+    BUILD_TARGETS=lab_picture_pack "$root/scripts/build.sh" build-windows-host -DLABS_HARDENING=OFF
+    "$root/scripts/build.sh" build-windows -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$1" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qt_cmake_dir" \
+        -DLABS_PICTURE_PACK="$root/build-windows-host/bin/lab_picture_pack" -DLABS_WARNINGS_AS_ERRORS=ON
+}
+
 qt=qt-$(key "$qt_version")
+# What a full run built, for --check to build against.
+prefixes=$cache/$qt.prefixes
+if $check; then
+    if [[ ! -f $prefixes ]] || ! command -v $triplet-g++-posix >/dev/null; then
+        echo "windows: skipped (no Qt $qt_version for Windows in $cache; scripts/windows.sh builds it)"
+        exit 0
+    fi
+    build_labs "$(<"$prefixes")" >/dev/null
+    echo "windows: the labs compile for Windows against the cached Qt $qt_version"
+    exit 0
+fi
+
+started=$SECONDS
+# Debian's source leaves out the tablet library's header (wintab.h), so Qt's tablet events are off; a
+# pen still reaches the programs as the mouse, through the system's pointer messages.
 fetch qt6-base "$qt_version"
 cross_build "$qt" "$source" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qt_cmake_dir" -DQT_BUILD_EXAMPLES=OFF \
@@ -96,7 +121,7 @@ cross_build "$qt" "$source" \
     -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_tabletevent=OFF
 
 # libpng, which the labs read their icons with, over zlib; both static. Debian's zlib source has no
 # Windows resource for its DLL, so only the static library is built and installed by hand.
@@ -113,4 +138,12 @@ png=png-$(key "$version")-$zlib
 cross_build "$png" "$source" -DZLIB_INCLUDE_DIR="$cache/$zlib/include" \
     -DZLIB_LIBRARY="$cache/$zlib/lib/libz.a" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DPNG_TOOLS=OFF
+echo "$cache/$qt;$cache/$png;$cache/$zlib" >"$prefixes"
 step "Qt and libpng ready in $((SECONDS - started)) s"
+
+# The labs, then their zip and their installer.
+build_labs "$(<"$prefixes")"
+(cd "$root/build-windows" && cpack -C Release >cpack.log 2>&1) || { cat "$root/build-windows/cpack.log" >&2; exit 1; }
+step "built $(cd "$root/build-windows" && ls labs-*-windows-x64.zip labs-*-setup.exe | tr '\n' ' ')"
+
+if $test; then "$root/scripts/windows-test.sh"; fi

@@ -3,8 +3,10 @@
 
 #include <QFile>
 
-#include <mmsystem.h>
 #include <windows.h>
+
+// After windows.h, whose types it uses.
+#include <mmsystem.h>
 
 namespace {
 
