@@ -18,10 +18,12 @@ function(lab_windows_program target id title)
         COMMAND ${LABS_ICOTOOL} --create --output=${labs_icon} ${pngs}
         DEPENDS ${pngs}
         VERBATIM)
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/Program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc
-                   @ONLY)
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES OBJECT_DEPENDS ${labs_icon})
-    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    add_custom_target(${target}_icon DEPENDS ${labs_icon})
+    add_dependencies(${target} ${target}_icon)
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/Program.rc.in ${rc} @ONLY)
+    target_sources(${target} PRIVATE ${rc})
+    set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${labs_icon})
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
 endfunction()
 lab_windows_program(Solution ${LABS_SOLUTION_ID} "Διαλύματα")
@@ -51,7 +53,7 @@ foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libs
     unset(path CACHE)
 endforeach()
 install(FILES ${labs_runtime} DESTINATION .)
-install(FILES LICENSES/GPL-3.0-or-later.txt DESTINATION . RENAME LICENSE.txt OPTIONAL)
+install(FILES LICENSES/GPL-3.0-or-later.txt DESTINATION . RENAME LICENSE.txt)
 install(FILES CHANGELOG DESTINATION . RENAME CHANGELOG.txt)
 
 # The portable folder as a zip, and the installer: per machine under Program Files, with Start-menu
@@ -67,11 +69,11 @@ set(CPACK_PACKAGE_EXECUTABLES Solution "Διαλύματα" Miscibil "Διαλυ
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "Εργαστήριο χημείας ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME "Εργαστήριο χημείας")
-set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/solutions/Solution.ico)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/Solution.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME Solution.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-# The script cpack writes is UTF-8, and the Greek names need an installer of Unicode texts.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -INPUTCHARSET UTF8 "-XUnicode true")
+# makensis through a wrapper that makes the installer 64-bit and of Unicode texts, for the Greek names.
+set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/cmake/windows/makensis)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows/CPackOptions.cmake)
 include(CPack)

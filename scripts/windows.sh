@@ -89,13 +89,14 @@ cross_build() {
     rm -rf "$build"
 }
 
-# build_labs PREFIXES: the labs for Windows against the cached libraries, after the picture packer built
-# for this machine (it runs while the labs build).
+# build_labs PREFIXES: the labs and the tests that run under Wine, for Windows against the cached
+# libraries, after the picture packer built for this machine (it runs while the labs build).
 build_labs() {
     BUILD_TARGETS=lab_picture_pack "$root/scripts/build.sh" build-windows-host -DLABS_HARDENING=OFF
     "$root/scripts/build.sh" build-windows -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_PREFIX_PATH="$1" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qt_cmake_dir" \
-        -DLABS_PICTURE_PACK="$root/build-windows-host/bin/lab_picture_pack" -DLABS_WARNINGS_AS_ERRORS=ON
+        -DLABS_PICTURE_PACK="$root/build-windows-host/bin/lab_picture_pack" -DLABS_WARNINGS_AS_ERRORS=ON \
+        -DLABS_WINDOWS_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine
 }
 
 qt=qt-$(key "$qt_version")
@@ -113,7 +114,9 @@ fi
 
 started=$SECONDS
 # Debian's source leaves out the tablet library's header (wintab.h), so Qt's tablet events are off; a
-# pen still reaches the programs as the mouse, through the system's pointer messages.
+# pen still reaches the programs as the mouse, through the system's pointer messages. Without OpenGL,
+# choosing an OpenGL library at run time (dynamicgl) must be turned off too, or the platform plug-in fails
+# to build.
 fetch qt6-base "$qt_version"
 cross_build "$qt" "$source" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qt_cmake_dir" -DQT_BUILD_EXAMPLES=OFF \
@@ -121,7 +124,8 @@ cross_build "$qt" "$source" \
     -DFEATURE_opengl=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_tabletevent=OFF \
+    -DFEATURE_dynamicgl=OFF
 
 # libpng, which the labs read their icons with, over zlib; both static. Debian's zlib source has no
 # Windows resource for its DLL, so only the static library is built and installed by hand.
@@ -146,4 +150,4 @@ build_labs "$(<"$prefixes")"
 (cd "$root/build-windows" && cpack -C Release >cpack.log 2>&1) || { cat "$root/build-windows/cpack.log" >&2; exit 1; }
 step "built $(cd "$root/build-windows" && ls labs-*-windows-x64.zip labs-*-setup.exe | tr '\n' ' ')"
 
-if $test; then "$root/scripts/windows-test.sh"; fi
+if $test; then "$root/scripts/windows-test.sh" "$(<"$prefixes")"; fi
