@@ -43,7 +43,7 @@ version=$(basename "$zip" | sed -E 's/^labs-(.*)-windows-x64\.zip$/\1/')
 
 # The installer, silently: the programs under Program Files, the shortcuts in the common Start menu.
 installed="$wine_c/Program Files/Chemistry labs"
-menu="$wine_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Chemistry labs"
+menu="$wine_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Εργαστήριο χημείας"
 wine "$setup" /S >/dev/null 2>&1
 for file in Solution.exe Miscibil.exe Qt6Widgets.dll platforms/qwindows.dll labsound.dll pourliq.wav \
             poursol.wav Uninstall.exe; do
@@ -96,13 +96,17 @@ drag() {
     done
     xdotool mouseup "$1"; sleep 0.4
 }
-shot() { import -window "$wid" "$1"; }
+# Kept in build-windows/wine-shots/ for a look afterwards.
+shots=$build/wine-shots
+rm -rf "$shots" && mkdir -p "$shots"
+shot() { import -window "$wid" "$1"; cp "$1" "$shots/"; }
 
 # The solutions lab: a beaker and a water bottle put on the bench from the materials menu and moved
-# apart, then the bottle dragged with the right button onto the beaker.
+# apart, then the bottle dragged with the right button onto the beaker. The menu's items stand lower than
+# on Linux: Wine's menu font is another.
 open Solution "Διαλύματα"
-click 18 55; click 100 48; drag 1 75 60 200 260
-click 18 55; click 100 156; drag 1 80 110 400 110
+click 18 55; click 100 52; drag 1 75 60 200 260
+click 18 55; click 100 172; drag 1 80 110 400 110
 shot "$work/bench.png"
 drag 3 400 110 200 260
 sleep 1
@@ -115,11 +119,16 @@ if [[ -x $root/build-tests/bin/Solution ]]; then
     LAB_SHOT_SCREEN=1024x768 /work/shared/tools/lab-shot "$root/build-tests/bin/Solution" "$work/linux.png" \
         "click 18 55" "wait 0.3" "click 100 48" "wait 0.3" "ldrag 75 60 200 260" "wait 0.3" "click 18 55" \
         "wait 0.3" "click 100 156" "wait 0.5" "ldrag 80 110 400 110" "wait 0.5" >/dev/null
-    differ=$(compare -metric AE "$work/linux.png" "$work/bench.png" "$work/difference.png" 2>&1 || true)
-    cp "$work/bench.png" "$build/wine-bench.png"
-    cp "$work/linux.png" "$build/linux-bench.png"
-    [[ $differ == 0 ]] || { cp "$work/difference.png" "$build/bench-difference.png"
-        fail "the bench differs from the Linux build's in $differ pixels (build-windows/bench-difference.png)"; }
+    # lab-shot's picture has room around the window for menus; the window is its top left corner. The
+    # bench is the window right of the tool strip (36 pixels), which takes the system's button colour.
+    size=$(identify -format %wx%h "$work/bench.png")
+    bench="$((${size%x*} - 36))x${size#*x}+36+0"
+    convert "$work/linux.png" -crop "$bench" +repage "$work/linux.png"
+    convert "$work/bench.png" -crop "$bench" +repage "$work/wine.png"
+    differ=$(compare -metric AE "$work/linux.png" "$work/wine.png" "$work/difference.png" 2>&1 || true)
+    cp "$work/linux.png" "$work/difference.png" "$shots/"
+    [[ $differ == 0 ]] ||
+        fail "the bench differs from the Linux build's in $differ pixels (build-windows/wine-shots/difference.png)"
     pass "the bench matches the Linux build's pixel for pixel"
 else
     echo "windows test: no Linux build in build-tests/ to compare the bench with: skipped"
@@ -127,13 +136,12 @@ fi
 
 # The dissolving lab: the test tube and the water bottle, the same way.
 open Miscibil "Διαλυτότητα"
-click 18 55; click 100 48; drag 1 50 80 250 250
-click 18 55; click 100 114; drag 1 80 110 400 110
+click 18 55; click 100 52; drag 1 50 80 250 250
+click 18 55; click 100 127; drag 1 80 110 400 110
 shot "$work/tube.png"
 drag 3 400 110 250 250
 sleep 1
 shot "$work/tube-pouring.png"
-cp "$work/tube.png" "$work/tube-pouring.png" "$build/"
 [[ $(compare -metric AE "$work/tube.png" "$work/tube-pouring.png" null: 2>&1 || true) != 0 ]] ||
     fail "the bottle did not pour into the test tube"
 pass "the water bottle pours into the test tube"

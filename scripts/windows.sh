@@ -47,18 +47,20 @@ fetch() {
     local package=$1 dir; shift
     for version in "$@"; do
         dir=$cache/src/$package-$(key "$version")
-        if [[ ! -f $dir/.fetched ]]; then
-            ensure_deb_src
+        [[ -f $dir/.fetched ]] && break
+    done
+    if [[ ! -f $dir/.fetched ]]; then
+        ensure_deb_src
+        for version in "$@"; do
+            dir=$cache/src/$package-$(key "$version")
             step "fetching the source of $package $version"
             rm -rf "$dir" && mkdir -p "$dir"
-            (cd "$dir" && apt-get source -qq "$package=$version" >/dev/null 2>&1) || { rm -rf "$dir"; continue; }
-            touch "$dir/.fetched"
-        fi
-        source=$(find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n1)
-        return
-    done
-    echo "windows.sh: no source of $package at $* could be fetched" >&2
-    exit 1
+            (cd "$dir" && apt-get source -qq "$package=$version" >/dev/null 2>&1) && touch "$dir/.fetched" && break
+            rm -rf "$dir"
+        done
+    fi
+    [[ -f $dir/.fetched ]] || { echo "windows.sh: no source of $package at $* could be fetched" >&2; exit 1; }
+    source=$(find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n1)
 }
 
 # The installed version of a library's development package, then every version of its source the
