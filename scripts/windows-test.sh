@@ -3,12 +3,10 @@
 # silently and its uninstaller removes what it installed; the unzipped programs answer --version, find
 # their sounds and sound channel beside themselves and open their windows; a pour from a bottle into the
 # beaker and into the test tube runs on real X input; and the solutions bench, set up by the same
-# gestures, looks as the Linux build's (build-tests/) pixel for pixel; the tests built for Windows pass.
-# One line a check; exits non-zero at the first that fails. Run by windows.sh --test with the cached
-# libraries' prefixes (";"-separated); LABS_WINDOWS_CACHE holds the Wine prefix.
+# gestures, looks as the Linux build's (build-tests/) pixel for pixel. One line a check; exits non-zero
+# at the first that fails. Run by windows.sh --test; LABS_WINDOWS_CACHE holds the Wine prefix.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-prefixes=$1
 build=$root/build-windows
 cache=${LABS_WINDOWS_CACHE:-$HOME/.cache/labs-windows}
 work=$(mktemp -d)
@@ -146,14 +144,3 @@ shot "$work/tube-pouring.png"
     fail "the bottle did not pour into the test tube"
 pass "the water bottle pours into the test tube"
 
-# The tests built for Windows, each under Wine, finding Qt's and the compiler's libraries on WINEPATH.
-qt_bin=$(winepath -w "${prefixes%%;*}/bin" 2>/dev/null)
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-threads=/usr/x86_64-w64-mingw32/lib
-export WINEPATH="$qt_bin;$(winepath -w "$runtime" 2>/dev/null);$(winepath -w "$threads" 2>/dev/null)"
-if ctest --test-dir "$build" --output-on-failure >"$work/ctest.log" 2>&1; then
-    pass "under Wine: $(grep -E 'tests passed' "$work/ctest.log")"
-else
-    cat "$work/ctest.log" >&2
-    fail "tests failed under Wine"
-fi

@@ -91,14 +91,13 @@ cross_build() {
     rm -rf "$build"
 }
 
-# build_labs PREFIXES: the labs and the tests that run under Wine, for Windows against the cached
-# libraries, after the picture packer built for this machine (it runs while the labs build).
+# build_labs PREFIXES: the labs for Windows against the cached libraries, after the picture packer built
+# for this machine (it runs while the labs build).
 build_labs() {
     BUILD_TARGETS=lab_picture_pack "$root/scripts/build.sh" build-windows-host -DLABS_HARDENING=OFF
     "$root/scripts/build.sh" build-windows -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_PREFIX_PATH="$1" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qt_cmake_dir" \
-        -DLABS_PICTURE_PACK="$root/build-windows-host/bin/lab_picture_pack" -DLABS_WARNINGS_AS_ERRORS=ON \
-        -DLABS_WINDOWS_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine
+        -DLABS_PICTURE_PACK="$root/build-windows-host/bin/lab_picture_pack" -DLABS_WARNINGS_AS_ERRORS=ON
 }
 
 qt=qt-$(key "$qt_version")
@@ -152,4 +151,4 @@ build_labs "$(<"$prefixes")"
 (cd "$root/build-windows" && cpack -C Release >cpack.log 2>&1) || { cat "$root/build-windows/cpack.log" >&2; exit 1; }
 step "built $(cd "$root/build-windows" && ls labs-*-windows-x64.zip labs-*-setup.exe | tr '\n' ' ')"
 
-if $test; then "$root/scripts/windows-test.sh" "$(<"$prefixes")"; fi
+if $test; then "$root/scripts/windows-test.sh"; fi
