@@ -9,6 +9,7 @@
 #include "LanguageChoice.h"
 
 #include "platform/Application.h"
+#include "platform/Console.h"
 #include "platform/FontFamilies.h"
 #include "platform/PngFile.h"
 #include "platform/Sound.h"
@@ -24,7 +25,7 @@
 namespace {
 
 void Print(FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    PrintText(stream, text);
 }
 
 // The desktop's name of the program: its menu entry and icon are named after it.

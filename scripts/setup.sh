@@ -2,7 +2,8 @@
 # Installs the Debian packages the labs need to build and run, when any is missing; with --tests also
 # what the tests use (reuse checks the licensing, man-db the manual pages), with --package what making
 # and checking the Debian package uses, with --benchmarks what the benchmarks that drive a virtual X
-# server use.
+# server use, with --windows what cross-building the Windows release from Debian's sources and testing it
+# under Wine uses.
 # Run as root it calls apt-get itself; otherwise it prints the command to run and fails.
 set -euo pipefail
 
@@ -13,7 +14,9 @@ for wish in "$@"; do
         --tests) packages+=(appstream desktop-file-utils shared-mime-info clang-format reuse man-db) ;;
         --package) packages+=(dpkg-dev lintian reuse) ;;
         --benchmarks) packages+=(xvfb xdotool x11-utils) ;;
-        *) echo "usage: setup.sh [--tests] [--package] [--benchmarks]" >&2; exit 2 ;;
+        --windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev nsis wine wine64 zip icoutils
+                              xvfb xdotool x11-utils imagemagick unzip zlib1g-dev) ;;
+        *) echo "usage: setup.sh [--tests] [--package] [--benchmarks] [--windows]" >&2; exit 2 ;;
     esac
 done
 
