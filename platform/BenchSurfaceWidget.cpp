@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
+#if QT_CONFIG(tabletevent)
 #include <QTabletEvent>
+#endif
 #include <QToolTip>
 #include <QTouchEvent>
 
@@ -218,7 +220,9 @@ void BenchSurfaceWidget::Touch(QTouchEvent* event) {
     event->accept();
 }
 
-// The pen's tip; what it does with its other buttons, and a pen hovering, Qt turns into the mouse's.
+#if QT_CONFIG(tabletevent)
+// The pen's tip; what it does with its other buttons, and a pen hovering, Qt turns into the mouse's. A Qt
+// built without tablet events (the Windows build's) gives a pen as the mouse.
 void BenchSurfaceWidget::tabletEvent(QTabletEvent* event) {
     const TPoint at = WidgetPixel(event->position());
     const bool tip = event->button() == Qt::LeftButton;
@@ -249,6 +253,7 @@ void BenchSurfaceWidget::tabletEvent(QTabletEvent* event) {
     else
         event->ignore();
 }
+#endif
 
 void BenchSurfaceWidget::GesturePress(TMouseButton button, TPoint p, bool doubleClick) {
     setFocus(Qt::MouseFocusReason);
