@@ -6,6 +6,7 @@
 #include "HelpWindow.h"
 #include "LanguageChoice.h"
 #include "ReagentContainer.h"
+#include "UndoHistory.h"
 #include "WastesBox.h"
 #include "ZoomFit.h"
 
@@ -151,6 +152,7 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSet
     };
     keyAction({Qt::Key_F1}, [this] { ShowHelp(); });
     FFileActions = new TBenchFileActions(*this);
+    FUndo = new TUndoHistory(*this);
     keyAction({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}, [this] { close(); });
 
     ApplyZoom();
@@ -227,6 +229,7 @@ void TChildForm::showEvent(QShowEvent* event) {
     FitOuterSize();
     BuildBench(new TBenchView(this));
     PlaceWasteBin();
+    FUndo->Check();
 }
 
 // A window manager may tell the frame only after the window is shown; it then moves the window.
@@ -257,6 +260,7 @@ void TChildForm::BuildBench(TBenchView* view) {
     FBenchView->setFocusPolicy(Qt::NoFocus);
     FBenchView->Surface()->setAccessibleName(QCoreApplication::translate("TChildForm", "Πάγκος εργαστηρίου"));
     FBenchView->SetZoom(FZoom);
+    FUndo->Watch(*FBenchView->Bench());
     static_cast<QHBoxLayout*>(layout())->addWidget(FBenchView, 1);
     // Shown first: a hidden widget is not laid out, and the waste bin is placed from the bench's size.
     FBenchView->show();
@@ -278,12 +282,14 @@ void TChildForm::CleanBench() {
     FBenchView = nullptr;
     BuildBench(new TBenchView(this));
     PlaceWasteBin();
+    FUndo->Check();
 }
 
 void TChildForm::ReplaceBench(TBenchView* view) {
     PlaySound(nullptr);
     delete FBenchView;
     BuildBench(view);
+    FUndo->Check();
 }
 
 TBenchItem* TChildForm::ChooseMenuEntry(int index) {
@@ -295,6 +301,7 @@ TBenchItem* TChildForm::ChooseMenuEntry(int index) {
     item->Caption = entry.Caption;
     const TPoint origin = bench->VisibleOrigin();
     item->SetBounds(origin.x + 1, origin.y + 1, item->Width(), item->Height());
+    FUndo->Check();
     return item;
 }
 

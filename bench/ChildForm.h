@@ -16,6 +16,7 @@ class TBench;
 class TBenchView;
 class TBenchItem;
 class TBenchFileActions;
+class TUndoHistory;
 
 class TChildForm : public QWidget {
 public:
@@ -37,6 +38,7 @@ public:
     // The same with a bench made elsewhere (read from a file), which comes with its waste bin.
     void ReplaceBench(TBenchView* view);
     TBenchFileActions* FileActions() const { return FFileActions; }
+    TUndoHistory* Undo() const { return FUndo; }
     // Opens the materials menu 2 pixels right of the tool strip and 2 below the top of its button.
     void OpenMaterialsMenu();
     QPoint MaterialsMenuPosition() const;
@@ -83,6 +85,7 @@ private:
     QFrame* FBevels[3] = {nullptr, nullptr, nullptr};
     QStyle* FMenuStyle = nullptr;
     TBenchFileActions* FFileActions = nullptr;
+    TUndoHistory* FUndo = nullptr;
     int FZoom = 1;
     bool FShownOnce = false;
     bool FFrameFitted = false;

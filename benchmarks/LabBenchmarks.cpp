@@ -1,9 +1,11 @@
 // Benchmarks of the work a lab does every 100 ms while material is poured or every 50 ms while the rod
 // stirs, and of painting a full bench.
+#include "bench/ChildForm.h"
 #include "bench/LabNaming.h"
 #include "bench/ReagentContainer.h"
 #include "bench/Reagents.h"
 #include "bench/Rod.h"
+#include "bench/UndoHistory.h"
 #include "dissolving/Cylinder10ml.h"
 #include "dissolving/Tube.h"
 #include "platform/BenchAccessible.h"
@@ -12,6 +14,7 @@
 #include "solutions/Cylinder100ml.h"
 #include "solutions/Glass250ml.h"
 #include "solutions/Pycnometer.h"
+#include "solutions/SolutionForm.h"
 #include "tests/support/BenchFixture.h"
 #include "tests/support/Gestures.h"
 
@@ -262,6 +265,30 @@ private slots:
         QImage frame(view.Surface()->size(), QImage::Format_ARGB32_Premultiplied);
         QBENCHMARK {
             view.Surface()->render(&frame);
+        }
+    }
+
+    // 100 undo steps of a bench of 50 items: the memory they keep (told, and held under 5 MB) and the
+    // time of one undo, which lays a whole bench out again.
+    void undoStepsOfFiftyItems() {
+        TSolutionForm form;
+        form.show();
+        const auto& menu = form.Setup().Menu;
+        for (std::size_t i = 0, made = 0; made < 50; ++i)
+            if (menu[i % menu.size()].Create) {
+                TBenchItem* item = form.ChooseMenuEntry(static_cast<int>(i % menu.size()));
+                item->SetBounds(static_cast<int>(made % 10) * 70, static_cast<int>(made / 10) * 90,
+                                item->Width(), item->Height());
+                ++made;
+            }
+        form.Undo()->Check();
+        for (int i = 0; i < 100; ++i)
+            Gestures::LeftDrag(*form.Bench(), form.Bench()->Controls().back(), i % 2 ? -5 : 5, 0);
+        const qint64 last100 = form.Undo()->Bytes() * 100 / form.Undo()->Steps();
+        qInfo("100 steps of a 50-item bench: %lld bytes", last100);
+        QVERIFY(last100 < 5 * 1024 * 1024);
+        QBENCHMARK {
+            form.Undo()->Undo();
         }
     }
 };

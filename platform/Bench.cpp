@@ -23,7 +23,11 @@ int Index(TMouseButton b) {
 // free a control whose handler is still running.
 struct TBench::Dispatch {
     explicit Dispatch(TBench& bench) : Bench(bench) { ++Bench.FDispatchDepth; }
-    ~Dispatch() { --Bench.FDispatchDepth; }
+    ~Dispatch() {
+        if (--Bench.FDispatchDepth > 0 || !Bench.FGestureEnding) return;
+        Bench.FGestureEnding = false;
+        if (!Bench.Dragging() && !Bench.FCapture && Bench.OnGestureEnd) Bench.OnGestureEnd();
+    }
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
     TBench& Bench;
@@ -37,6 +41,8 @@ TBench::~TBench() {
     OnDestroyPending = nullptr;
     OnKeyFocusChanged = nullptr;
     OnControlChanged = nullptr;
+    OnWorkChanged = nullptr;
+    OnGestureEnd = nullptr;
     FDrag = DragState();
     FCapture = nullptr;
     FKeyFocus = nullptr;
@@ -141,6 +147,7 @@ void TBench::MouseMove(TPoint p) {
 
 void TBench::MouseRelease(TMouseButton button, TPoint p) {
     Dispatch dispatch(*this);
+    FGestureEnding = true;
     FPointer = p;
     FHeld[Index(button)] = false;
     if (Dragging()) {
@@ -156,11 +163,13 @@ void TBench::MouseRelease(TMouseButton button, TPoint p) {
 
 void TBench::CancelKey() {
     Dispatch dispatch(*this);
+    FGestureEnding = true;
     if (Dragging()) FinishDrag(FPointer, false);
 }
 
 void TBench::CaptureLost() {
     Dispatch dispatch(*this);
+    FGestureEnding = true;
     if (Dragging()) {
         FinishDrag(FPointer, false);
     } else if (FCapture) {
@@ -444,6 +453,7 @@ void TBench::KeyClick(bool doubleClick) {
 
 void TBench::KeyTakeUp() {
     Dispatch dispatch(*this);
+    FGestureEnding = true;
     if (!TakeUp()) return;
     OfferNextTarget(true);
 }
@@ -495,6 +505,7 @@ bool TBench::OfferTarget(TGraphicControl* target) {
 void TBench::KeyDrop() {
     if (!KeyDragging()) return;
     Dispatch dispatch(*this);
+    FGestureEnding = true;
     if (FDrag.Target) Invalidate(FDrag.Target->BoundsRect());
     FinishDrag(FPointer, true);
 }
@@ -503,6 +514,7 @@ void TBench::KeyDiscard() {
     TGraphicControl* bin = FDiscardTarget;
     if (!bin || !FKeyFocus || FKeyFocus == bin || Dragging()) return;
     Dispatch dispatch(*this);
+    FGestureEnding = true;
     if (!TakeUp()) return;
     const bool taken = OfferTarget(bin);
     if (KeyDragging()) FinishDrag(FPointer, taken);

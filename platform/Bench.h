@@ -97,7 +97,13 @@ public:
     std::function<void(TGraphicControl*, TControlChange)> OnControlChanged;
     void ControlChanged(TGraphicControl* control, TControlChange change) {
         if (OnControlChanged) OnControlChanged(control, change);
+        if (change == TControlChange::Work && OnWorkChanged) OnWorkChanged();
     }
+    // Told when a piece of work starts or ends, and when a gesture is over (a button let go, a key's
+    // gesture done, a drag ended or cancelled) with nothing held any more: where one action of the pupil
+    // may have finished.
+    std::function<void()> OnWorkChanged;
+    std::function<void()> OnGestureEnd;
 
 private:
     friend class TGraphicControl;
@@ -132,7 +138,8 @@ private:
     std::vector<std::unique_ptr<TGraphicControl>> FDestroyed;
     std::vector<TRect> FFocusRects;
     std::vector<const TGraphicControl*> FFocusOwners; // who drew each focus rectangle, in the same order
-    int FDispatchDepth = 0; // input calls in progress; freeing waits until the outermost one is over
+    int FDispatchDepth = 0;      // input calls in progress; freeing waits until the outermost one is over
+    bool FGestureEnding = false; // a gesture ended within the input calls in progress
     TGraphicControl* FCapture = nullptr; // receives the mouse while the left button is held
     bool FHeld[3] = {false, false, false};
     TPoint FPointer;
