@@ -5,6 +5,7 @@
 #include "BenchItem.h"
 #include "HelpWindow.h"
 #include "LanguageChoice.h"
+#include "Notebook.h"
 #include "ReagentContainer.h"
 #include "UndoHistory.h"
 #include "WastesBox.h"
@@ -106,7 +107,8 @@ QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
 
 } // namespace
 
-TChildForm::TChildForm(TLabSetup setup, QWidget* parent) : QWidget(parent), FSetup(std::move(setup)) {
+TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
+    : QWidget(parent), FSetup(std::move(setup)), FNotebook(std::make_unique<TNotebook>()) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setAutoFillBackground(true);
 

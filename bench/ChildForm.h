@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QFrame;
 class QMenu;
 class QStyle;
@@ -17,6 +19,7 @@ class TBenchView;
 class TBenchItem;
 class TBenchFileActions;
 class TUndoHistory;
+class TNotebook;
 
 class TChildForm : public QWidget {
 public:
@@ -39,6 +42,8 @@ public:
     void ReplaceBench(TBenchView* view);
     TBenchFileActions* FileActions() const { return FFileActions; }
     TUndoHistory* Undo() const { return FUndo; }
+    // The lab notebook: kept by the window, so it outlives a cleared bench.
+    TNotebook& Notebook() const { return *FNotebook; }
     // Opens the materials menu 2 pixels right of the tool strip and 2 below the top of its button.
     void OpenMaterialsMenu();
     QPoint MaterialsMenuPosition() const;
@@ -86,6 +91,7 @@ private:
     QStyle* FMenuStyle = nullptr;
     TBenchFileActions* FFileActions = nullptr;
     TUndoHistory* FUndo = nullptr;
+    std::unique_ptr<TNotebook> FNotebook;
     int FZoom = 1;
     bool FShownOnce = false;
     bool FFrameFitted = false;

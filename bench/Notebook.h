@@ -1,0 +1,78 @@
+// TNotebook: the lab notebook that writes itself: what a pupil would write down (transfers, readings,
+// observations, items added and thrown away), each with the time since the bench was set up, and in the
+// dissolving lab the lesson's table of five solids by two liquids. It only keeps and tells; the vessels
+// and instruments make its entries, the panel and the exports show them.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+class TNotebook {
+public:
+    enum class EKind {
+        Added,           // an item taken from the menu
+        Removed,         // an item thrown away
+        Cleared,         // the bench cleared
+        Transfer,        // a finished transfer: what, from which vessel into which, how much
+        Balance,         // the balance's reading once a vessel stands on it and nothing pours
+        Probe,           // the probe's reading and unit once it settles
+        Density,         // the density box when shown
+        Saturated,       // a vessel reaching saturation
+        TubeContents,    // what went into a tube
+        TubeObservation, // once dissolving has finished: fully, partly or not at all, and the colour
+    };
+
+    struct TEntry {
+        double Seconds = 0; // since the bench was set up
+        EKind Kind = EKind::Added;
+        QString Text; // as a pupil reads it: the program's language, the desktop's decimal separator
+        double Value; // the entry's number as the display showed it (g, ml, %...), NaN when it has none
+        QString Unit; // of Value, as the display names it; empty when none
+        int ItemId;   // the bench's number of the item it is about, -1 when none
+    };
+
+    // The dissolving lab's table: rows are the five solids, columns water and ethanol, in the menu's order.
+    enum class ECell { Untried, Dissolves, DissolvesLittle, DoesNotDissolve };
+    struct TCell {
+        ECell State = ECell::Untried;
+        QString Colour; // the colour's name as the tube's hint says it; empty while untried
+        QColor Swatch;  // the colour as the tube draws it
+    };
+    static constexpr int TableRows = 5;
+    static constexpr int TableColumns = 2;
+
+    // Whether this lab keeps the table (the dissolving lab does), and its headers in the program's language.
+    bool HasTable() const { return !FRowNames.empty(); }
+    void SetTableHeaders(std::vector<QString> rowNames, std::vector<QString> columnNames);
+    const QString& RowName(int row) const { return FRowNames[static_cast<size_t>(row)]; }
+    const QString& ColumnName(int column) const { return FColumnNames[static_cast<size_t>(column)]; }
+    // The text a cell shows: "διαλύεται", "διαλύεται λίγο", "δεν διαλύεται" with its colour; empty if
+    // untried.
+    static QString CellText(const TCell& cell);
+
+    const std::vector<TEntry>& Entries() const { return FEntries; }
+    const TCell& Cell(int row, int column) const {
+        return FCells[static_cast<size_t>(row * TableColumns + column)];
+    }
+
+    void Add(TEntry entry);
+    void SetCell(int row, int column, TCell cell);
+    // Everything again at once, as when a bench is opened from a file.
+    void Reset(std::vector<TEntry> entries, std::vector<TCell> cells);
+    void Clear() { Reset({}, {}); }
+
+    // Told after each change; the panel listens only while it is shown.
+    std::function<void(int index)> OnEntryAdded;
+    std::function<void(int row, int column)> OnCellChanged;
+    std::function<void()> OnReset;
+
+private:
+    std::vector<TEntry> FEntries;
+    std::vector<TCell> FCells = std::vector<TCell>(TableRows * TableColumns);
+    std::vector<QString> FRowNames;
+    std::vector<QString> FColumnNames;
+};
