@@ -2,7 +2,7 @@
 // buttons, the bench with one child per item in the keyboard's order, each named and described with its
 // place, states and actions; and the events of a transfer, held to two a second while it pours.
 #include "bench/BenchItem.h"
-#include "dissolving/MiscibilityForm.h"
+#include "bench/ChildForm.h"
 #include "platform/Bench.h"
 #include "platform/BenchAccessible.h"
 #include "platform/BenchView.h"
@@ -10,7 +10,7 @@
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 #include "solutions/Balance.h"
-#include "solutions/SolutionForm.h"
+#include "tests/support/LabWindows.h"
 #include "tests/support/OffscreenScreens.h"
 
 #include <QAccessible>
@@ -57,14 +57,8 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<TChildForm> form;
 
     void Open(TLab lab) {
-        SetCurrentLab(lab);
-        if (lab == TLab::Solutions)
-            form = std::make_unique<TSolutionForm>();
-        else
-            form = std::make_unique<TMiscibilityForm>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
+        form = LabWindows::Open(lab);
+        LabWindows::Activate(*form);
     }
     TBench* Bench() const { return form->Bench(); }
     QAccessibleInterface* BenchPane() const {
@@ -80,13 +74,7 @@ class AccessibilityTest : public QObject {
     }
     // The menu's entry by name, put at (left, top).
     TBenchItem* Make(const char* name, int left, int top) {
-        const auto& menu = form->Setup().Menu;
-        int index = 0;
-        while (menu[static_cast<std::size_t>(index)].Name != QLatin1String(name))
-            ++index;
-        TBenchItem* item = form->ChooseMenuEntry(index);
-        item->SetBounds(left, top, item->Width(), item->Height());
-        return item;
+        return LabWindows::FromMenu(*form, name, left, top);
     }
     // As the keyboard does it: taken up, the target offered, dropped.
     void Act(TGraphicControl* item, const TGraphicControl* target) {

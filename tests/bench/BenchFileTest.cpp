@@ -5,16 +5,16 @@
 #include "bench/BenchSnapshot.h"
 #include "bench/ChildForm.h"
 #include "bench/ItemReport.h"
-#include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 #include "solutions/BalanceDrawing.h"
-#include "solutions/SolutionForm.h"
 #include "tests/random/BenchChecks.h"
+#include "tests/support/BenchReports.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LabWindows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,63 +32,17 @@ namespace {
 using TEdit = std::function<void(QJsonObject&)>;
 using TMake = std::function<void(TChildForm&, TManualClock&)>;
 
-std::unique_ptr<TChildForm> NewForm(bool solutions) {
-    SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
-    std::unique_ptr<TChildForm> form;
-    if (solutions)
-        form = std::make_unique<TSolutionForm>();
-    else
-        form = std::make_unique<TMiscibilityForm>();
-    form->show();
-    return form;
-}
-
+// The menu's entry put at (left, top), where it also comes back to.
 TBenchItem* Add(TChildForm& form, const char* entry, int left, int top) {
-    const auto& menu = form.Setup().Menu;
-    for (std::size_t i = 0; i < menu.size(); ++i)
-        if (menu[i].Name == QLatin1String(entry)) {
-            TBenchItem* item = form.ChooseMenuEntry(static_cast<int>(i));
-            item->SetBounds(left, top, item->Width(), item->Height());
-            item->RestLeft = left;
-            item->RestTop = top;
-            return item;
-        }
-    return nullptr;
+    TBenchItem* item = LabWindows::FromMenu(form, entry, left, top);
+    item->RestLeft = left;
+    item->RestTop = top;
+    return item;
 }
 
 // The whole bench as its file says it: every field of every item.
 QByteArray Written(const TChildForm& form) {
     return WriteBenchFile(TakeSnapshot(*form.Bench(), form.Setup().Lab, form.Zoom()));
-}
-
-// What every item tells of itself, its partners by their place on the bench.
-QString Reports(const TBench& bench) {
-    const std::vector<TReportedItem> reports = ReportAll(bench);
-    const auto place = [&](const TBenchItem* item) {
-        for (std::size_t i = 0; i < reports.size(); ++i)
-            if (reports[i].Item == item) return static_cast<int>(i);
-        return -1;
-    };
-    QString text;
-    for (const TReportedItem& item : reports) {
-        const TItemReport& r = item.Report;
-        text += QStringLiteral("%1 at %2,%3:")
-                    .arg(KindName(item.Kind))
-                    .arg(item.Item->Left())
-                    .arg(item.Item->Top());
-        for (long double g : r.Grams)
-            text += QStringLiteral(" %1").arg(static_cast<double>(g), 0, 'g', 17);
-        for (long double v : {r.Total, r.Liquid, r.Undissolved, r.Solid, r.Ethanol, r.Mass})
-            text += QStringLiteral(" %1").arg(static_cast<double>(v), 0, 'g', 17);
-        for (const TBenchItem* partner : r.Partners)
-            text += QStringLiteral(" partner %1").arg(place(partner));
-        text += QStringLiteral(" busy %1 stirring %2 dissolving %3 timer %4\n")
-                    .arg(r.Busy)
-                    .arg(r.Stirring)
-                    .arg(r.Dissolving)
-                    .arg(r.HasTimer);
-    }
-    return text;
 }
 
 // The solutions lab after some work: 60 ml of water with salt on a balance switched on, the probe and the
@@ -199,7 +153,7 @@ class BenchFileTest : public QObject {
     QByteArray SavedBench(bool solutions) {
         QByteArray& bytes = saved[solutions ? 1 : 0];
         if (!bytes.isEmpty()) return bytes;
-        auto form = NewForm(solutions);
+        auto form = LabWindows::Open(solutions);
         if (solutions)
             MakeSolutionsBench(*form, clock);
         else
@@ -335,43 +289,43 @@ private slots:
         QFETCH(bool, solutions);
         QFETCH(TMake, make);
         QFETCH(QString, working);
-        auto saved = NewForm(solutions);
+        auto saved = LabWindows::Open(solutions);
         make(*saved, clock);
         const QString playing = sound.Playing;
         const QString path = PathFor(QStringLiteral("bench-%1").arg(QTest::currentDataTag()));
         QCOMPARE(saved->FileActions()->SaveTo(path), QString());
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
 
-        auto opened = NewForm(solutions);
+        auto opened = LabWindows::Open(solutions);
         QCOMPARE(opened->FileActions()->OpenFrom(path), QString());
         QCOMPARE(opened->FileActions()->Path(), path);
         QCOMPARE(Written(*opened), Written(*saved));
-        QCOMPARE(Reports(*opened->Bench()), Reports(*saved->Bench()));
-        QVERIFY(Reports(*opened->Bench()).contains(working));
+        QCOMPARE(BenchReports(*opened->Bench()), BenchReports(*saved->Bench()));
+        QVERIFY(BenchReports(*opened->Bench()).contains(working));
         QCOMPARE(sound.Playing, playing);
 
         for (int i = 0; i < 30; ++i) {
             clock.Advance(100);
             QCOMPARE(Written(*opened), Written(*saved));
-            QCOMPARE(Reports(*opened->Bench()), Reports(*saved->Bench()));
+            QCOMPARE(BenchReports(*opened->Bench()), BenchReports(*saved->Bench()));
         }
         QVERIFY(messages.Shown.isEmpty());
     }
 
     // The view's scroll comes back with the bench.
     void view() {
-        auto saved = NewForm(true);
+        auto saved = LabWindows::Open(true);
         MakeSolutionsBench(*saved, clock);
         const QString path = PathFor(QStringLiteral("view"));
         QCOMPARE(saved->FileActions()->SaveTo(path), QString());
-        auto opened = NewForm(true);
+        auto opened = LabWindows::Open(true);
         QCOMPARE(opened->FileActions()->OpenFrom(path), QString());
         QCOMPARE(opened->Bench()->VisibleOrigin().x, 120);
     }
 
     // A bench reaching past the window on both sides opens scrolled where it was, however far.
     void viewPastBothEdges() {
-        auto saved = NewForm(true);
+        auto saved = LabWindows::Open(true);
         Add(*saved, "CMSugar", 900, 700);
         QCoreApplication::sendPostedEvents();
         saved->BenchView()->horizontalScrollBar()->setValue(
@@ -381,7 +335,7 @@ private slots:
         QVERIFY(origin.x > 0 && origin.y > 0);
         const QString path = PathFor(QStringLiteral("far"));
         QCOMPARE(saved->FileActions()->SaveTo(path), QString());
-        auto opened = NewForm(true);
+        auto opened = LabWindows::Open(true);
         QCOMPARE(opened->FileActions()->OpenFrom(path), QString());
         QCOMPARE(opened->Bench()->VisibleOrigin().x, origin.x);
         QCOMPARE(opened->Bench()->VisibleOrigin().y, origin.y);
@@ -389,7 +343,7 @@ private slots:
 
     // What cannot be written leaves a message, the old file whole and the path as it was.
     void saveRefusal() {
-        auto form = NewForm(true);
+        auto form = LabWindows::Open(true);
         const QString path = PathFor(QStringLiteral("kept"));
         QCOMPARE(form->FileActions()->SaveTo(path), QString());
         QFile file(path);
@@ -537,7 +491,7 @@ private slots:
             edit(file);
             bytes = QJsonDocument(file).toJson();
         }
-        auto form = NewForm(solutions);
+        auto form = LabWindows::Open(solutions);
         if (solutions)
             MakeSolutionsBench(*form, clock);
         else
@@ -574,7 +528,7 @@ private slots:
         QRandomGenerator random(seed);
         const char* figures[] = {"0",   "-0",  "1",   "2",   "4",   "8",     "-1",    "1e4000",
                                  "nan", "inf", "250", "0.5", "7.5", "99999", "1e-30", "x"};
-        auto form = NewForm(solutions);
+        auto form = LabWindows::Open(solutions);
         int accepted = 0;
         for (int i = 0; i < files; ++i) {
             QByteArray bytes = valid;

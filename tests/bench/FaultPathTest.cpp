@@ -7,6 +7,7 @@
 #include "bench/BenchItem.h"
 #include "platform/Bench.h"
 #include "platform/Pictures.h"
+#include "tests/support/LabWindows.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -27,13 +28,6 @@ void HideEveryPicture() {
 bool OnBench(TBench* bench, const TBenchItem* item) {
     const auto& controls = bench->Controls();
     return std::find(controls.begin(), controls.end(), item) != controls.end();
-}
-
-TBenchItem* Bin(TBench* bench) {
-    for (TGraphicControl* c : bench->Controls())
-        if (auto* item = dynamic_cast<TBenchItem*>(c); item && item->Kind() == TItemKind::WastesBox)
-            return item;
-    return nullptr;
 }
 
 bool AllSay(const QStringList& messages, const QString& ending) {
@@ -95,7 +89,7 @@ private slots:
         bench->MouseMove(TPoint{at.x + 40, at.y + 10});
         bench->MouseRelease(TMouseButton::mbLeft, TPoint{at.x + 40, at.y + 10});
         QVERIFY(item->Left() != 20 || item->Top() != 130);
-        d.RightDrag(item, Bin(bench));
+        d.RightDrag(item, LabWindows::WasteBin(*bench));
         QVERIFY(!OnBench(bench, item));
         QVERIFY(d.NothingRuns());
     }
@@ -115,7 +109,7 @@ private slots:
             QCOMPARE(QSize(d.Source()->Width(), d.Source()->Height()), QSize(64, 64));
         QVERIFY(d.NothingRuns());
         TBench* bench = d.Form()->Bench();
-        d.RightDrag(d.Source(), Bin(bench));
+        d.RightDrag(d.Source(), LabWindows::WasteBin(*bench));
         QVERIFY(!OnBench(bench, d.Source()));
     }
 
@@ -186,7 +180,7 @@ private slots:
         d.Ticks(2);
         d.Form()->CleanBench();
         QCOMPARE(d.Form()->Bench()->Controls().size(), std::size_t(1));
-        QVERIFY(Bin(d.Form()->Bench()));
+        QVERIFY(LabWindows::WasteBin(*d.Form()->Bench()));
         QVERIFY(d.NothingRuns());
         d.Ticks(5);
         QVERIFY(d.NothingRuns());

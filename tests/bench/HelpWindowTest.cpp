@@ -3,13 +3,14 @@
 // again in it, keeps the bench with its bottles relabelled, and is the next start's language unless --lang
 // asks for another.
 #include "bench/HelpWindow.h"
+#include "bench/ChildForm.h"
 #include "bench/LanguageChoice.h"
 #include "platform/Bench.h"
 #include "platform/GraphicControl.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
-#include "solutions/SolutionForm.h"
+#include "tests/support/LabWindows.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -28,20 +29,9 @@ class HelpWindowTest : public QObject {
     TMessageRecorder messages;
     TManualClock clock;
     QTemporaryDir settings;
-    std::unique_ptr<TSolutionForm> form;
+    std::unique_ptr<TChildForm> form;
 
-    void Open() {
-        SetCurrentLab(TLab::Solutions);
-        form = std::make_unique<TSolutionForm>();
-        form->show();
-    }
-    TGraphicControl* FromMenu(const char* name) {
-        const auto& menu = form->Setup().Menu;
-        for (int i = 0; i < static_cast<int>(menu.size()); ++i)
-            if (menu[static_cast<std::size_t>(i)].Name == QLatin1String(name))
-                return form->ChooseMenuEntry(i);
-        return nullptr;
-    }
+    void Open() { form = LabWindows::Open(TLab::Solutions); }
     // As the pupil picks it in the help window's list.
     void Pick(const QString& lang) {
         QComboBox* list = form->HelpWindow()->Language();
@@ -87,7 +77,7 @@ private slots:
 
     void aLanguagePickedIsSpokenAtOnceAndKept() {
         Open();
-        TGraphicControl* greekBottle = FromMenu("CMWater");
+        TGraphicControl* greekBottle = LabWindows::FromMenu(*form, "CMWater");
         QVERIFY(greekBottle);
         greekBottle->SetBounds(200, 10, greekBottle->Width(), greekBottle->Height());
         const QImage greekLabel = greekBottle->Surface();
@@ -108,7 +98,7 @@ private slots:
         QCOMPARE(form->Bench()->Controls().size(), items);
         QCOMPARE(greekBottle->Left(), 200);
         const QImage englishLabel = greekBottle->Surface();
-        QCOMPARE(FromMenu("CMWater")->Surface(), englishLabel);
+        QCOMPARE(LabWindows::FromMenu(*form, "CMWater")->Surface(), englishLabel);
         QCOMPARE(englishLabel.size(), greekLabel.size());
         const int labelTop = 46, labelBottom = 73;
         bool labelDiffers = false;

@@ -2,9 +2,9 @@
 // strip into the bench, the materials menu by its keys, and a whole experiment: pour, stop, weigh, dip
 // the probe, throw everything away; in the dissolving lab a pour into the tube; F1's help.
 #include "bench/BenchItem.h"
+#include "bench/ChildForm.h"
 #include "bench/HelpWindow.h"
 #include "bench/ReagentContainer.h"
-#include "dissolving/MiscibilityForm.h"
 #include "dissolving/Tube.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
@@ -14,7 +14,7 @@
 #include "solutions/Balance.h"
 #include "solutions/Glass250ml.h"
 #include "solutions/Pycnometer.h"
-#include "solutions/SolutionForm.h"
+#include "tests/support/LabWindows.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -31,14 +31,8 @@ class KeyboardLabTest : public QObject {
     std::unique_ptr<TChildForm> form;
 
     void Open(bool solutions) {
-        SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
-        if (solutions)
-            form = std::make_unique<TSolutionForm>();
-        else
-            form = std::make_unique<TMiscibilityForm>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
+        form = LabWindows::Open(solutions);
+        LabWindows::Activate(*form);
     }
     TBench* Bench() const { return form->Bench(); }
 
@@ -64,10 +58,7 @@ class KeyboardLabTest : public QObject {
     }
     // The materials button, Return, and the menu's entry by the arrows and Return: the new item.
     TBenchItem* FromMenu(const char* name) {
-        const auto& menu = form->Setup().Menu;
-        int index = 0;
-        while (menu[static_cast<std::size_t>(index)].Name != QLatin1String(name))
-            ++index;
+        const int index = LabWindows::EntryIndex(*form, name);
         if (!TabTo(form->SubstancesButton())) return nullptr;
         const std::size_t before = Bench()->Controls().size();
         Key(Qt::Key_Return);

@@ -5,6 +5,7 @@
 #include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "solutions/SolutionForm.h"
+#include "tests/support/LabWindows.h"
 
 #include <QtTest>
 
@@ -103,14 +104,7 @@ TLabDriver::TServices::~TServices() {
     SetCurrentLab(TLab::Solutions);
 }
 
-TLabDriver::TLabDriver(TLab lab) : FServices(*this) {
-    SetCurrentLab(lab);
-    if (lab == TLab::Solutions)
-        FForm = std::make_unique<TSolutionForm>();
-    else
-        FForm = std::make_unique<TMiscibilityForm>();
-    FForm->show();
-}
+TLabDriver::TLabDriver(TLab lab) : FServices(*this), FForm(LabWindows::Open(lab)) {}
 
 TLabDriver::~TLabDriver() = default;
 

@@ -1,15 +1,15 @@
 // The lab windows: what a new window shows, its materials menu, clearing the bench, and real mouse
 // events reaching the bench.
 #include "bench/BenchItem.h"
+#include "bench/ChildForm.h"
 #include "bench/WastesBox.h"
-#include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
 #include "platform/GraphicControl.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
-#include "solutions/SolutionForm.h"
+#include "tests/support/LabWindows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,24 +26,6 @@ class LabWindowTest : public QObject {
     TSoundRecorder sound;
     TMessageRecorder messages;
     TManualClock clock;
-
-    std::unique_ptr<TChildForm> Open(bool solutions) {
-        SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
-        std::unique_ptr<TChildForm> form;
-        if (solutions)
-            form = std::make_unique<TSolutionForm>();
-        else
-            form = std::make_unique<TMiscibilityForm>();
-        form->show();
-        return form;
-    }
-
-    static int EntryIndex(const TChildForm& form, const char* name) {
-        const auto& menu = form.Setup().Menu;
-        for (std::size_t i = 0; i < menu.size(); ++i)
-            if (menu[i].Name == QLatin1String(name)) return static_cast<int>(i);
-        return -1;
-    }
 
     static TWastesBox* OnlyBin(TBench* bench) {
         if (bench->Controls().size() != 1) return nullptr;
@@ -86,7 +68,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QSize, outer);
         QFETCH(int, strip);
-        auto form = Open(solutions);
+        auto form = LabWindows::Open(solutions);
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->frameGeometry().size(), outer);
         // Centred on the screen from the moment it shows.
@@ -137,7 +119,7 @@ private slots:
     void menuListsEveryEntryInOrderWithItsPicture() {
         QFETCH(bool, solutions);
         QFETCH(QStringList, captions);
-        auto form = Open(solutions);
+        auto form = LabWindows::Open(solutions);
         const QList<QAction*> actions = form->SubstancesPopup()->actions();
         QCOMPARE(actions.size(), captions.size());
         for (int i = 0; i < actions.size(); ++i) {
@@ -154,7 +136,7 @@ private slots:
     // Every enabled entry puts its item at the visible top left corner, on top of the others.
     void enabledEntriesPutTheirItemAtTheTopLeft() {
         for (bool solutions : {true, false}) {
-            auto form = Open(solutions);
+            auto form = LabWindows::Open(solutions);
             TBench* bench = form->Bench();
             int created = 0;
             for (int i = 0; i < static_cast<int>(form->Setup().Menu.size()); ++i) {
@@ -171,7 +153,7 @@ private slots:
     }
 
     void cleaningGivesAFreshBenchWithOneBin() {
-        auto form = Open(true);
+        auto form = LabWindows::Open(true);
         TBench* first = form->Bench();
         TWastesBox* bin = OnlyBin(first);
         QVERIFY(bin);
@@ -185,11 +167,11 @@ private slots:
 
     // Clearing while a bottle pours into a beaker: the sound stops, every timer goes with the old bench.
     void cleaningDuringAPourStopsEverything() {
-        auto form = Open(true);
+        auto form = LabWindows::Open(true);
         TBench* bench = form->Bench();
-        TBenchItem* beaker = form->ChooseMenuEntry(EntryIndex(*form, "CMGlass250ml"));
+        TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml");
         beaker->SetBounds(200, 200, beaker->Width(), beaker->Height());
-        TBenchItem* bottle = form->ChooseMenuEntry(EntryIndex(*form, "CMWater"));
+        TBenchItem* bottle = LabWindows::FromMenu(*form, "CMWater");
         const TPoint from{bottle->Left() + 40, bottle->Top() + 70};
         bench->MousePress(TMouseButton::mbRight, from);
         bench->MouseMove({from.x + 10, from.y});
@@ -207,7 +189,7 @@ private slots:
 
     // A new item goes to the top left corner of what the pupil sees, also when the bench is scrolled.
     void newItemsGoToTheVisibleCornerOfAScrolledBench() {
-        auto form = Open(true);
+        auto form = LabWindows::Open(true);
         TBench* bench = form->Bench();
         TGraphicControl* bin = bench->Controls().front();
         bin->SetBounds(1500, 1200, bin->Width(), bin->Height());
@@ -215,14 +197,14 @@ private slots:
         form->BenchView()->horizontalScrollBar()->setValue(300);
         form->BenchView()->verticalScrollBar()->setValue(200);
         QCOMPARE(bench->VisibleOrigin(), (TPoint{300, 200}));
-        TBenchItem* bottle = form->ChooseMenuEntry(EntryIndex(*form, "CMWater"));
+        TBenchItem* bottle = LabWindows::FromMenu(*form, "CMWater");
         QCOMPARE(bottle->Left(), 301);
         QCOMPARE(bottle->Top(), 201);
     }
 
     // The bin stays where it was put when the window grows; the next clean uses the new corner.
     void enlargingTheWindowMovesOnlyTheNextBin() {
-        auto form = Open(true);
+        auto form = LabWindows::Open(true);
         const TRect before = form->Bench()->Controls().front()->BoundsRect();
         form->resize(form->width() + 120, form->height() + 80);
         QCoreApplication::processEvents();
@@ -234,7 +216,7 @@ private slots:
 
     // Real Qt mouse events: the left button moves the bin; the bench's scroll range grows with it.
     void realMouseEventsMoveTheBinAndTheBenchScrolls() {
-        auto form = Open(true);
+        auto form = LabWindows::Open(true);
         TBench* bench = form->Bench();
         TGraphicControl* bin = bench->Controls().front();
         QWidget* surface = form->BenchView()->Surface();

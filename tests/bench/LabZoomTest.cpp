@@ -2,8 +2,8 @@
 // each zoom, the keys that change it, a bench cleared at a zoom, and a bottle thrown into the bin with
 // real mouse events at 3x.
 #include "bench/BenchItem.h"
+#include "bench/ChildForm.h"
 #include "bench/LabOptions.h"
-#include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
 #include "platform/GraphicControl.h"
@@ -11,7 +11,7 @@
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
-#include "solutions/SolutionForm.h"
+#include "tests/support/LabWindows.h"
 #include "tests/support/OffscreenScreens.h"
 
 #include <QAction>
@@ -72,25 +72,12 @@ class LabZoomTest : public QObject {
     // The window asked to open at that zoom on the screen given (the large one unless said), as --zoom
     // opens it.
     static std::unique_ptr<TChildForm> Open(bool solutions, int zoom, int screen = 0) {
-        SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
-        std::unique_ptr<TChildForm> form;
-        if (solutions)
-            form = std::make_unique<TSolutionForm>();
-        else
-            form = std::make_unique<TMiscibilityForm>();
+        std::unique_ptr<TChildForm> form = LabWindows::Make(solutions);
         form->move(QGuiApplication::screens().at(screen)->geometry().topLeft() + QPoint(10, 10));
         form->SetZoom(zoom);
         form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
+        LabWindows::Activate(*form);
         return form;
-    }
-
-    static int EntryIndex(const TChildForm& form, const char* name) {
-        const auto& menu = form.Setup().Menu;
-        for (std::size_t i = 0; i < menu.size(); ++i)
-            if (menu[i].Name == QLatin1String(name)) return static_cast<int>(i);
-        return -1;
     }
 
 private slots:
@@ -238,7 +225,7 @@ private slots:
         auto form = Open(true, 3);
         TBench* bench = form->Bench();
         TGraphicControl* bin = bench->Controls().front();
-        TBenchItem* bottle = form->ChooseMenuEntry(EntryIndex(*form, "CMWater"));
+        TBenchItem* bottle = LabWindows::FromMenu(*form, "CMWater");
         QVERIFY(bottle);
         QWidget* surface = form->BenchView()->Surface();
         const auto at = [](const TGraphicControl* c, int dx, int dy) {

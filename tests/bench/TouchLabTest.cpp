@@ -2,15 +2,15 @@
 // the real window: a bottle poured into the beaker and into the tube, an item moved and thrown into the
 // bin, a long press on a bottle that pours doing nothing, and a tap that stops the pour.
 #include "bench/BenchItem.h"
+#include "bench/ChildForm.h"
 #include "bench/ReagentContainer.h"
 #include "bench/ReceivingVessel.h"
-#include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
-#include "solutions/SolutionForm.h"
+#include "tests/support/LabWindows.h"
 
 #include <QPointingDevice>
 #include <QTabletEvent>
@@ -60,14 +60,8 @@ class TouchLabTest : public QObject {
     TMouseCounter mouse;
 
     void Open(bool solutions) {
-        SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
-        if (solutions)
-            form = std::make_unique<TSolutionForm>();
-        else
-            form = std::make_unique<TMiscibilityForm>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
+        form = LabWindows::Open(solutions);
+        LabWindows::Activate(*form);
         Surface()->installEventFilter(&mouse);
         mouse.Events = 0;
     }
@@ -75,14 +69,7 @@ class TouchLabTest : public QObject {
     QWidget* Surface() const { return form->BenchView()->Surface(); }
     TGraphicControl* Bin() const { return Bench()->Controls().front(); }
     TBenchItem* Make(const QString& name, int left, int top) {
-        const auto& menu = form->Setup().Menu;
-        for (std::size_t i = 0; i < menu.size(); ++i) {
-            if (menu[i].Name != name) continue;
-            TBenchItem* item = form->ChooseMenuEntry(static_cast<int>(i));
-            if (item) item->SetBounds(left, top, item->Width(), item->Height());
-            return item;
-        }
-        return nullptr;
+        return LabWindows::FromMenu(*form, name, left, top);
     }
 
     // One finger, in bench points (the window is at 1x).

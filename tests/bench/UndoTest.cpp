@@ -8,9 +8,10 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
-#include "solutions/SolutionForm.h"
 #include "tests/random/BenchChecks.h"
+#include "tests/support/BenchReports.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LabWindows.h"
 
 #include <QToolButton>
 #include <QtTest>
@@ -19,50 +20,10 @@
 
 namespace {
 
-TBenchItem* Add(TChildForm& form, const char* entry) {
-    const auto& menu = form.Setup().Menu;
-    for (std::size_t i = 0; i < menu.size(); ++i)
-        if (menu[i].Name == QLatin1String(entry)) return form.ChooseMenuEntry(static_cast<int>(i));
-    return nullptr;
-}
-
-// Every item as it tells of itself, in stacking order, with its place and its partners by their place.
-QString Reports(const TBench& bench) {
-    const std::vector<TReportedItem> reports = ReportAll(bench);
-    QString text;
-    for (const TReportedItem& item : reports) {
-        const TItemReport& r = item.Report;
-        text +=
-            QStringLiteral("%1 at %2,%3:").arg(int(item.Kind)).arg(item.Item->Left()).arg(item.Item->Top());
-        for (long double g : r.Grams)
-            text += QStringLiteral(" %1").arg(static_cast<double>(g), 0, 'g', 17);
-        for (long double v : {r.Total, r.Liquid, r.Undissolved, r.Solid, r.Ethanol, r.Mass, r.Reading})
-            text += QStringLiteral(" %1").arg(static_cast<double>(v), 0, 'g', 17);
-        for (const TBenchItem* partner : r.Partners)
-            for (std::size_t i = 0; i < reports.size(); ++i)
-                if (reports[i].Item == partner) text += QStringLiteral(" partner %1").arg(i);
-        text += QStringLiteral(" %1 busy %2 pouring %3 stirring %4 dissolving %5 timer %6\n")
-                    .arg(r.Display)
-                    .arg(r.Busy)
-                    .arg(r.Pouring)
-                    .arg(r.Stirring)
-                    .arg(r.Dissolving)
-                    .arg(r.HasTimer);
-    }
-    return text;
-}
-
 bool Pouring(const TBench& bench) {
     for (const TReportedItem& item : ReportAll(bench))
         if (item.Report.Pouring) return true;
     return false;
-}
-
-TBenchItem* Bin(const TBench& bench) {
-    for (TGraphicControl* control : bench.Controls())
-        if (auto* item = dynamic_cast<TBenchItem*>(control); item && item->Kind() == TItemKind::WastesBox)
-            return item;
-    return nullptr;
 }
 
 } // namespace
@@ -94,46 +55,42 @@ private slots:
         SetMessageService(nullptr);
         SetTimerService(nullptr);
     }
-    void init() {
-        SetCurrentLab(TLab::Solutions);
-        form = std::make_unique<TSolutionForm>();
-        form->show();
-    }
+    void init() { form = LabWindows::Open(TLab::Solutions); }
     void cleanup() { form.reset(); }
 
     // A menu item, a move, a pour to its end, a throw into the bin and the clean button: one step each,
     // all taken back and done again.
     void everyActionIsOneStep() {
-        QStringList benches{Reports(Bench())};
-        TBenchItem* beaker = Add(*form, "CMGlass250ml");
-        benches << Reports(Bench());
+        QStringList benches{BenchReports(Bench())};
+        TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml");
+        benches << BenchReports(Bench());
         Gestures::LeftDrag(Bench(), beaker, 150, 120);
-        benches << Reports(Bench());
-        TBenchItem* water = Add(*form, "CMWater");
-        benches << Reports(Bench());
+        benches << BenchReports(Bench());
+        TBenchItem* water = LabWindows::FromMenu(*form, "CMWater");
+        benches << BenchReports(Bench());
         Gestures::RightDragToPoint(Bench(), water, Gestures::Centre(beaker), false);
         QVERIFY(Pouring(Bench()));
         Run(1000);
         QCOMPARE(History().Current(), 3);
         Run(120000);
         QVERIFY(!Pouring(Bench()));
-        benches << Reports(Bench());
+        benches << BenchReports(Bench());
         QCOMPARE(History().Current(), 4);
-        Gestures::RightDragToPoint(Bench(), water, Gestures::Centre(Bin(Bench())), false);
+        Gestures::RightDragToPoint(Bench(), water, Gestures::Centre(LabWindows::WasteBin(Bench())), false);
         QCOMPARE(static_cast<int>(ReportAll(Bench()).size()), 2);
-        benches << Reports(Bench());
+        benches << BenchReports(Bench());
         form->CleanButton()->click();
-        benches << Reports(Bench());
+        benches << BenchReports(Bench());
         QCOMPARE(History().Steps(), benches.size());
 
         for (int i = static_cast<int>(benches.size()) - 2; i >= 0; --i) {
             QVERIFY(History().Undo());
-            QCOMPARE(Reports(Bench()), benches[i]);
+            QCOMPARE(BenchReports(Bench()), benches[i]);
         }
         QVERIFY(!History().Undo());
         for (int i = 1; i < benches.size(); ++i) {
             QVERIFY(History().Redo());
-            QCOMPARE(Reports(Bench()), benches[i]);
+            QCOMPARE(BenchReports(Bench()), benches[i]);
         }
         QVERIFY(!History().Redo());
         // Neither undoing nor redoing is a step of its own.
@@ -142,16 +99,16 @@ private slots:
 
     // Undo in the middle of a pour ends it where it started, and there is nothing to redo.
     void undoEndsAPour() {
-        TBenchItem* beaker = Add(*form, "CMGlass250ml");
+        TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml");
         Gestures::LeftDrag(Bench(), beaker, 150, 120);
-        TBenchItem* water = Add(*form, "CMWater");
-        const QString before = Reports(Bench());
+        TBenchItem* water = LabWindows::FromMenu(*form, "CMWater");
+        const QString before = BenchReports(Bench());
         Gestures::RightDragToPoint(Bench(), water, Gestures::Centre(beaker), false);
         Run(2000);
         QVERIFY(Pouring(Bench()));
         QVERIFY(History().Undo());
         QVERIFY(!Pouring(Bench()));
-        QCOMPARE(Reports(Bench()), before);
+        QCOMPARE(BenchReports(Bench()), before);
         QVERIFY(sound.Playing.isEmpty());
         QVERIFY(!History().Redo());
         QVERIFY(History().Undo());
@@ -160,7 +117,7 @@ private slots:
 
     // A new action after an undo: what was undone is gone.
     void newActionDropsRedo() {
-        TBenchItem* beaker = Add(*form, "CMGlass250ml");
+        TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml");
         Gestures::LeftDrag(Bench(), beaker, 150, 120);
         QVERIFY(History().Undo());
         Gestures::LeftDrag(Bench(), Bench().Controls().back(), 40, 0);
@@ -171,7 +128,7 @@ private slots:
 
     // The oldest steps go past the cap; a gesture that changes nothing is no step.
     void stepsAreCapped() {
-        TBenchItem* beaker = Add(*form, "CMGlass250ml");
+        TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml");
         Gestures::LeftClick(Bench(), beaker);
         const int steps = History().Steps();
         Gestures::LeftClick(Bench(), beaker);

@@ -5,14 +5,14 @@
 // (QtTimers.h lets time pass); the application is opened as the programs open it (OpenApplication).
 #include "QtTimers.h"
 #include "bench/BenchItem.h"
-#include "dissolving/MiscibilityForm.h"
+#include "bench/ChildForm.h"
 #include "platform/Application.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
-#include "solutions/SolutionForm.h"
 
+#include "tests/support/LabWindows.h"
 #include "tests/support/OffscreenScreens.h"
 
 #include <QAction>
@@ -54,13 +54,7 @@ class RestTest : public QObject {
     TMessageRecorder FMessages;
 
     std::unique_ptr<TChildForm> Open(bool solutions) {
-        SetCurrentLab(solutions ? TLab::Solutions : TLab::Dissolving);
-        std::unique_ptr<TChildForm> form;
-        if (solutions)
-            form = std::make_unique<TSolutionForm>();
-        else
-            form = std::make_unique<TMiscibilityForm>();
-        form->show();
+        std::unique_ptr<TChildForm> form = LabWindows::Open(solutions);
         QApplication::setActiveWindow(form.get());
         Settle();
         return form;

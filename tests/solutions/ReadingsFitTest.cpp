@@ -14,6 +14,7 @@
 #include "solutions/model/BeakerConstants.h"
 #include "solutions/model/CylinderConstants.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LabWindows.h"
 #include "tests/support/TextReading.h"
 
 #include <QLocale>
@@ -245,22 +246,13 @@ private slots:
             auto form = std::make_unique<TSolutionForm>();
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-            const auto entry = [&](const char* name) {
-                const auto& menu = form->Setup().Menu;
-                for (std::size_t i = 0; i < menu.size(); ++i)
-                    if (menu[i].Name == QLatin1String(name))
-                        return form->ChooseMenuEntry(static_cast<int>(i));
-                return static_cast<TBenchItem*>(nullptr);
-            };
             TBench& bench = *form->Bench();
-            TBenchItem* beaker = entry("CMGlass250ml");
-            beaker->SetBounds(200, 120, beaker->Width(), beaker->Height());
-            TBenchItem* bottle = entry("CMAlcohol");
-            bottle->SetBounds(60, 40, bottle->Width(), bottle->Height());
+            TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml", 200, 120);
+            TBenchItem* bottle = LabWindows::FromMenu(*form, "CMAlcohol", 60, 40);
             Gestures::RightDragToPoint(bench, bottle, Gestures::Centre(beaker), false);
             clock.Advance(3000);
             Gestures::LeftClick(bench, beaker);
-            auto* probe = dynamic_cast<TPycnometer*>(entry("CMPycnometer"));
+            auto* probe = dynamic_cast<TPycnometer*>(LabWindows::FromMenu(*form, "CMPycnometer"));
             QVERIFY(probe);
             Gestures::RightDragToPoint(bench, probe, Gestures::Centre(beaker), false);
             QCOMPARE(probe->Vessel(), dynamic_cast<TMeasuredVessel*>(beaker));
