@@ -194,24 +194,8 @@ void TBeakerContents::BecomeDrySolid() {
     if (dry && dry->Code != BeakerCode::Empty) SetComposition(dry->Code, dry->State, dry->Hint);
 }
 
-TVesselRecord TBeakerContents::Record() const {
-    return {FTotal,   FLiquid,        FUndissolved,   FSolid,          FEthanol,        FMass,
-            FDensity, FConcentration, FMaterial.Code, FMaterial.State, FMaterial.Color, FHint};
-}
-
 void TBeakerContents::Restore(const TVesselRecord& r) {
-    FTotal = r.Total;
-    FLiquid = r.Liquid;
-    FUndissolved = r.Undissolved;
-    FSolid = r.Solid;
-    FEthanol = r.Ethanol;
-    FMass = r.Mass;
-    FDensity = r.Density;
-    FConcentration = r.Concentration;
-    FMaterial.Code = r.Code;
-    FMaterial.State = r.State;
-    FMaterial.Color = r.Color;
-    FHint = r.Hint;
+    TakeRecord(r);
     if (OnHintText) OnHintText(FHint);
     ApplyHintRule();
     if (OnRedraw) OnRedraw();

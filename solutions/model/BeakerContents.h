@@ -3,6 +3,7 @@
 #pragma once
 
 #include "BeakerConstants.h"
+#include "VesselFields.h"
 #include "VesselRecord.h"
 #include "VesselTransfer.h"
 
@@ -16,8 +17,10 @@
 
 class TAmountSource;
 
-class TBeakerContents : public TVesselSource {
+class TBeakerContents : public TVesselSource, public TVesselFields {
 public:
+    TBeakerContents() : TVesselFields(Beaker::EmptyMass) {}
+
     // It may hold solid lying undissolved.
     static constexpr bool HoldsUndissolved = true;
 
@@ -73,9 +76,8 @@ public:
     bool DissolveStep();
     void UpdateConcentration();
 
-    // Every field, for a file; and taking a record back whole, once VesselRecordProblem has passed it,
-    // with the owner told of the new hint and drawing.
-    TVesselRecord Record() const;
+    // Taking a record back whole, once VesselRecordProblem has passed it, with the owner told of the new
+    // hint and drawing.
     void Restore(const TVesselRecord& record);
 
     // A source beaker poured out to the last drop or grain. The hint text stays, hidden.
@@ -84,16 +86,6 @@ public:
     void BecomeDrySolid() override;
 
 private:
-    long double FTotal = 0;
-    long double FLiquid = 0;
-    long double FUndissolved = 0;
-    long double FSolid = 0;
-    long double FEthanol = 0;
-    long double FMass = Beaker::EmptyMass;
-    long double FDensity = 0;
-    long double FConcentration = 0;
-    TMatterial FMaterial;
-    std::string FHint;
     bool FHintShown = false;
 
     unsigned HeldComponents() const;

@@ -88,25 +88,8 @@ void TCylinderContents::BecomeEmpty() {
     SetConcentration(0);
 }
 
-TVesselRecord TCylinderContents::Record() const {
-    return {FTotal,          FLiquid,         0,
-            FSolid,          FEthanol,        FMass,
-            FDensity,        FConcentration,  FMaterial.Code,
-            FMaterial.State, FMaterial.Color, FHint};
-}
-
 void TCylinderContents::Restore(const TVesselRecord& r) {
-    FTotal = r.Total;
-    FLiquid = r.Liquid;
-    FSolid = r.Solid;
-    FEthanol = r.Ethanol;
-    FMass = r.Mass;
-    FDensity = r.Density;
-    FConcentration = r.Concentration;
-    FMaterial.Code = r.Code;
-    FMaterial.State = r.State;
-    FMaterial.Color = r.Color;
-    FHint = r.Hint;
+    TakeRecord(r);
     if (OnHintText) OnHintText(FHint);
     FHintShown = FTotal > 0;
     if (OnShowHint) OnShowHint(FHintShown);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CylinderConstants.h"
+#include "VesselFields.h"
 #include "VesselRecord.h"
 #include "VesselTransfer.h"
 
@@ -17,10 +18,10 @@
 
 class TAmountSource;
 
-class TCylinderContents : public TVesselSource {
+class TCylinderContents : public TVesselSource, public TVesselFields {
 public:
     // An empty cylinder of these sizes.
-    explicit TCylinderContents(const TCylinderSizes& sizes) : FSizes(sizes), FMass(sizes.EmptyMass) {}
+    explicit TCylinderContents(const TCylinderSizes& sizes) : TVesselFields(sizes.EmptyMass), FSizes(sizes) {}
 
     // It never holds solid lying undissolved.
     static constexpr bool HoldsUndissolved = false;
@@ -73,9 +74,8 @@ public:
     TPourResult PourLiquidFrom(TVesselSource& source);
     void UpdateConcentration();
 
-    // Every field, for a file; and taking a record back whole, once VesselRecordProblem has passed it
-    // (and found no undissolved solid), with the owner told of the new hint and drawing.
-    TVesselRecord Record() const;
+    // Taking a record back whole, once VesselRecordProblem has passed it (and found no undissolved
+    // solid), with the owner told of the new hint and drawing.
     void Restore(const TVesselRecord& record);
 
     // Poured out to the last drop. The hint text stays, hidden.
@@ -85,15 +85,6 @@ public:
 
 private:
     TCylinderSizes FSizes;
-    long double FTotal = 0;
-    long double FLiquid = 0;
-    long double FSolid = 0;
-    long double FEthanol = 0;
-    long double FMass;
-    long double FDensity = 0;
-    long double FConcentration = 0;
-    TMatterial FMaterial;
-    std::string FHint;
     bool FHintShown = false;
 
     TMatterCode CodeBefore() const;
