@@ -7,6 +7,8 @@
 #include "Sounds.h"
 #include "WavFile.h"
 
+#include "platform/PackedPicture.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
@@ -135,39 +137,79 @@ bool WriteSounds(const QString& assetsDir) {
            WriteFile(dir.filePath("poursol.wav"), WavFile::Mono16(solid, Sounds::SampleRate));
 }
 
-// Compares what this program embeds (it links the assets library) with a fresh drawing.
-int VerifyEmbedded(const TPictures& pictures) {
-    QSet<QString> embedded;
-    for (QDirIterator it(":/pictures", QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        embedded.insert(it.next());
-    int faults = 0;
-    for (const TPicture& picture : pictures) {
-        const QString path = ":/pictures/" + picture.Name + ".png";
-        const QImage loaded(path);
-        if (loaded.isNull()) {
-            Err() << "not embedded: " << path << "\n";
-            ++faults;
-        } else if (loaded.convertToFormat(QImage::Format_RGB32) !=
-                   picture.Image.convertToFormat(QImage::Format_RGB32)) {
-            Err() << "embedded but different from a fresh drawing: " << path << "\n";
-            ++faults;
-        }
-        embedded.remove(path);
+// A picture as the build embeds it: packed, under its name in lower case; null when it is not there.
+QImage EmbeddedPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return PackedPicture::Unpack(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).copy();
+}
+
+QSet<QString> ResourceFiles(const QString& root) {
+    QSet<QString> files;
+    for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files.insert(it.next());
+    return files;
+}
+
+// One file against its fresh drawing; a fault named when it is missing or different.
+int Compare(const QString& path, const QImage& found, const QImage& drawn, QImage::Format format) {
+    if (found.isNull()) {
+        Err() << "missing: " << path << "\n";
+        return 1;
     }
-    for (const QString& extra : embedded) {
+    if (found.convertToFormat(format) != drawn.convertToFormat(format)) {
+        Err() << "different from a fresh drawing: " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int CompareSound(const QString& path, const std::vector<double>& samples) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Err() << "missing: " << path << "\n";
+        return 1;
+    }
+    if (file.readAll() != WavFile::Mono16(samples, Sounds::SampleRate)) {
+        Err() << "different from a fresh synthesis: " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// Writes nothing: compares with a fresh drawing what assets/ holds (every picture, every icon size and
+// both sounds) and what this program embeds, as the labs do, through the assets library it links (the
+// packed pictures, the icons of the sizes the build embeds); anything embedded that is not drawn is a
+// fault too.
+int Verify(const QString& assetsDir, const TPictures& pictures) {
+    int faults = 0;
+    QSet<QString> embedded = ResourceFiles(QStringLiteral(":/pictures"));
+    for (const TPicture& picture : pictures) {
+        const QString file = assetsDir + "/pictures/" + picture.Name + ".png";
+        faults += Compare(file, QImage(file), picture.Image, QImage::Format_RGB32);
+        const QString packed = ":/pictures/" + picture.Name.toLower() + ".pix";
+        faults += Compare(packed, EmbeddedPicture(packed), picture.Image, QImage::Format_RGB32);
+        embedded.remove(packed);
+    }
+    const TPictures icons = AppIcons();
+    QSet<QString> embeddedIcons = ResourceFiles(QStringLiteral(":/icons"));
+    for (const TPicture& icon : icons) {
+        const QString file = assetsDir + "/icons/hicolor/" + icon.Name + ".png";
+        faults += Compare(file, QImage(file), icon.Image, QImage::Format_ARGB32);
+        const QString resource = ":/icons/" + icon.Name + ".png";
+        if (embeddedIcons.remove(resource))
+            faults += Compare(resource, QImage(resource), icon.Image, QImage::Format_ARGB32);
+    }
+    for (const QString& extra : embedded + embeddedIcons) {
         Err() << "embedded but not drawn: " << extra << "\n";
         ++faults;
     }
-    for (const TPicture& icon : AppIcons()) {
-        const QString path = ":/icons/" + icon.Name + ".png";
-        if (QImage(path).convertToFormat(QImage::Format_ARGB32) !=
-            icon.Image.convertToFormat(QImage::Format_ARGB32)) {
-            Err() << "application icon missing or different from a fresh drawing: " << path << "\n";
-            ++faults;
-        }
-    }
-    QTextStream(stdout) << pictures.size()
-                        << " pictures and the application icons checked against the embedded ones, " << faults
+    faults += CompareSound(assetsDir + "/sounds/pourliq.wav", Sounds::PouringLiquid());
+    faults += CompareSound(assetsDir + "/sounds/poursol.wav", Sounds::PouringSolid());
+    QTextStream(stdout) << pictures.size() << " pictures, " << icons.size()
+                        << " icons and 2 sounds checked in " << assetsDir << " and the embedded pictures and "
+                        << ResourceFiles(QStringLiteral(":/icons")).size() << " icons with them: " << faults
                         << " faults\n";
     return faults == 0 ? 0 : 1;
 }
@@ -182,7 +224,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption assetsOption("assets", "The assets folder to write.", "dir", LABS_ASSETS_DIR);
     const QCommandLineOption sheetOption("sheet", "Also write a contact sheet of every picture.", "png");
     const QCommandLineOption verifyOption(
-        "verify", "Write nothing; compare the embedded pictures with a fresh drawing.");
+        "verify", "Write nothing; compare the assets folder and the embedded pictures with a fresh drawing.");
     parser.addOptions({assetsOption, sheetOption, verifyOption});
     parser.process(app);
 
@@ -197,7 +239,7 @@ int main(int argc, char* argv[]) {
         Err() << "cannot write the contact sheet\n";
         return 1;
     }
-    if (parser.isSet(verifyOption)) return VerifyEmbedded(pictures) | (faults.isEmpty() ? 0 : 1);
+    if (parser.isSet(verifyOption)) return Verify(assetsDir, pictures) | (faults.isEmpty() ? 0 : 1);
     if (!faults.isEmpty()) return 1;
     const TPictures icons = AppIcons();
     if (!WritePictures(assetsDir, pictures) || !WriteIcons(assetsDir, icons) || !WriteSounds(assetsDir))
