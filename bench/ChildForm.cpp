@@ -165,6 +165,7 @@ void TChildForm::ShowHelp() {
     if (!FHelp) {
         FHelp = new THelpWindow(this, FSetup.Title, [this](const QString& lang) { ChooseLanguage(lang); });
         FHelp->ShowPage(THelpWindow::TPage::Guide);
+        FHelp->SetZoom(ZoomedFont(), FZoom);
     }
     FHelp->show();
     FHelp->raise();
@@ -355,6 +356,7 @@ void TChildForm::ApplyZoom() {
     // The hints of the buttons and the items are read from the back of the room too.
     QToolTip::setFont(ZoomedFont());
     if (FBenchView) FBenchView->SetZoom(z);
+    if (FHelp) FHelp->SetZoom(ZoomedFont(), z);
 }
 
 void TChildForm::OpenMaterialsMenu() {

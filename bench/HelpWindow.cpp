@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -83,6 +84,14 @@ void THelpWindow::Retranslate() {
     FKeys->setPlainText(KeysText());
     FAbout->setText(AboutText());
     FLanguage->setCurrentIndex(std::max(0, FLanguage->findData(LanguageChoice::InUse())));
+}
+
+void THelpWindow::SetZoom(const QFont& font, int zoom) {
+    setFont(font);
+    QSize wanted = size() * zoom / FZoom;
+    FZoom = zoom;
+    if (const QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
+    resize(wanted);
 }
 
 QString THelpWindow::KeysText() const {

@@ -23,6 +23,9 @@ public:
     TPage Page() const;
     // Every text again in the language now in force, the guide too.
     void Retranslate();
+    // The lab window's font at its zoom, which the help's text follows; the window grows and shrinks with
+    // the zoom as the lab window does, as far as the screen has room.
+    void SetZoom(const QFont& font, int zoom);
 
     QTextBrowser* Guide() const { return FGuide; }
     QString KeysText() const;
@@ -31,6 +34,7 @@ public:
 
 private:
     QString FLabTitle;
+    int FZoom = 1;
     QTabWidget* FTabs = nullptr;
     QTextBrowser* FGuide = nullptr;
     QTextBrowser* FKeys = nullptr;

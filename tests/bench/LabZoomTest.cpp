@@ -3,6 +3,7 @@
 // real mouse events at 3x.
 #include "bench/BenchItem.h"
 #include "bench/ChildForm.h"
+#include "bench/HelpWindow.h"
 #include "bench/LabOptions.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
@@ -15,8 +16,10 @@
 #include "tests/support/OffscreenScreens.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -163,6 +166,23 @@ private slots:
         QCOMPARE(press(Qt::Key_Minus), MinZoom);
         QCOMPARE(form->size(), plain);
         QCOMPARE(press(Qt::Key_Plus, Qt::NoModifier), 1);
+    }
+
+    // The help's text is the window's font at its zoom, opened at one and changed while it is open; the
+    // help grows and shrinks with the window.
+    void theHelpFollowsTheZoom() {
+        auto form = Open(true, 2);
+        form->ShowHelp();
+        const THelpWindow* help = form->HelpWindow();
+        const qreal plain = form->font().pointSizeF();
+        QCOMPARE(help->Guide()->document()->defaultFont().pointSizeF(), plain * 2);
+        QCOMPARE(help->Language()->font().pointSizeF(), plain * 2);
+        QCOMPARE(help->size(), QSize(1280, 1040));
+        QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(help->Guide()->document()->defaultFont().pointSizeF(), plain * 3);
+        QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(help->Guide()->document()->defaultFont().pointSizeF(), plain);
+        QCOMPARE(help->size(), QSize(640, 520));
     }
 
     // On a screen too small for the factor asked for, the largest that fits is taken, the title names it,
