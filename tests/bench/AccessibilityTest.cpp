@@ -10,6 +10,7 @@
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 #include "solutions/Balance.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/LabWindows.h"
 #include "tests/support/OffscreenScreens.h"
 
@@ -96,9 +97,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece)); }
     void init() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
+        UseTestServices(clock, sound, messages);
         TBenchAccessible::SetClock([this] { return clock.Now(); });
         TBenchAccessible::SetListener(Record);
         events.clear();
@@ -107,9 +106,7 @@ private slots:
         form.reset();
         TBenchAccessible::SetListener(nullptr);
         TBenchAccessible::SetClock(nullptr);
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
+        UseDefaultServices();
     }
 
     // The tool buttons are named by their hints and take the focus; the bench is a pane of the window

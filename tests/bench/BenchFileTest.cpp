@@ -12,6 +12,7 @@
 #include "platform/Timers.h"
 #include "solutions/BalanceDrawing.h"
 #include "tests/random/BenchChecks.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/BenchReports.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/LabWindows.h"
@@ -180,16 +181,8 @@ class BenchFileTest : public QObject {
 
 private slots:
     // Also while the data of a test is made, which pours on the same clock.
-    void initTestCase() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
-    void cleanupTestCase() {
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
-    }
+    void initTestCase() { UseTestServices(clock, sound, messages); }
+    void cleanupTestCase() { UseDefaultServices(); }
     void init() {
         sound = TSoundRecorder();
         messages.Shown.clear();

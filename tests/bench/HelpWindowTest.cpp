@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/LabWindows.h"
 
 #include <QComboBox>
@@ -45,18 +46,12 @@ private slots:
         QVERIFY(settings.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     }
-    void init() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
+    void init() { UseTestServices(clock, sound, messages); }
     void cleanup() {
         form.reset();
         QVERIFY(LanguageChoice::Switch(QStringLiteral("el")));
         QSettings(QStringLiteral("chemistrylabs"), QStringLiteral("labs")).clear();
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
+        UseDefaultServices();
     }
 
     void theButtonOpensTheGuideInGreek() {

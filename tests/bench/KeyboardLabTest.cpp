@@ -14,6 +14,7 @@
 #include "solutions/Balance.h"
 #include "solutions/Glass250ml.h"
 #include "solutions/Pycnometer.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/LabWindows.h"
 
 #include <QMenu>
@@ -83,16 +84,10 @@ class KeyboardLabTest : public QObject {
     }
 
 private slots:
-    void init() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
+    void init() { UseTestServices(clock, sound, messages); }
     void cleanup() {
         form.reset();
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
+        UseDefaultServices();
     }
 
     // Tab goes through the three tool buttons and then the bench's items, Shift+Tab back; Space presses a

@@ -5,6 +5,7 @@
 #include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "solutions/SolutionForm.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/LabWindows.h"
 
 #include <QtTest>
@@ -92,15 +93,11 @@ const std::vector<TLabSituation>& LabSituations() {
 }
 
 TLabDriver::TServices::TServices(TLabDriver& driver) {
-    SetTimerService(&driver.clock);
-    SetSoundService(&driver.sound);
-    SetMessageService(&driver.messages);
+    UseTestServices(driver.clock, driver.sound, driver.messages);
 }
 
 TLabDriver::TServices::~TServices() {
-    SetTimerService(nullptr);
-    SetSoundService(nullptr);
-    SetMessageService(nullptr);
+    UseDefaultServices();
     SetCurrentLab(TLab::Solutions);
 }
 

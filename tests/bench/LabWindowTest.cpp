@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/LabWindows.h"
 
 #include <QAction>
@@ -43,17 +44,11 @@ class LabWindowTest : public QObject {
 
 private slots:
     void init() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
+        UseTestServices(clock, sound, messages);
         sound = TSoundRecorder();
         messages.Shown.clear();
     }
-    void cleanup() {
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
-    }
+    void cleanup() { UseDefaultServices(); }
 
     void window_data() {
         QTest::addColumn<bool>("solutions");

@@ -12,6 +12,7 @@
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/LabWindows.h"
 #include "tests/support/OffscreenScreens.h"
 
@@ -84,16 +85,8 @@ class LabZoomTest : public QObject {
     }
 
 private slots:
-    void init() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
-    void cleanup() {
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
-    }
+    void init() { UseTestServices(clock, sound, messages); }
+    void cleanup() { UseDefaultServices(); }
 
     void everythingGrowsByTheZoom_data() {
         QTest::addColumn<bool>("solutions");

@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 #include "solutions/SolutionForm.h"
+#include "tests/support/BenchFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,16 +46,8 @@ class LanguageTest : public QObject {
     }
 
 private slots:
-    void init() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
-    void cleanup() {
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
-    }
+    void init() { UseTestServices(clock, sound, messages); }
+    void cleanup() { UseDefaultServices(); }
 
     void greekUnlessACatalogueIsInstalled() {
         const TShown greek = Show();

@@ -8,6 +8,7 @@
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 #include "solutions/SolutionForm.h"
+#include "tests/support/BenchFixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,9 +36,7 @@ class ScreenScaleTest : public QObject {
 
 private slots:
     void picturesAreMagnifiedPixelByPixel() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
+        UseTestServices(clock, sound, messages);
         SetCurrentLab(TLab::Solutions);
         {
             TSolutionForm form;
@@ -57,9 +56,7 @@ private slots:
             QCOMPARE(shown.size(), QSize(200, 240));
             QVERIFY(InSquares(shown.convertToFormat(QImage::Format_RGB32), 2));
         }
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
+        UseDefaultServices();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/LabWindows.h"
 
 #include <QPointingDevice>
@@ -116,16 +117,10 @@ private slots:
             QStringLiteral("pen"), 2, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
             QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
     }
-    void init() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
+    void init() { UseTestServices(clock, sound, messages); }
     void cleanup() {
         form.reset();
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
+        UseDefaultServices();
     }
 
     void vessels_data() {

@@ -9,6 +9,7 @@
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 #include "tests/random/BenchChecks.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/BenchReports.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/LabWindows.h"
@@ -45,16 +46,8 @@ class UndoTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
-    void cleanupTestCase() {
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
-    }
+    void initTestCase() { UseTestServices(clock, sound, messages); }
+    void cleanupTestCase() { UseDefaultServices(); }
     void init() { form = LabWindows::Open(TLab::Solutions); }
     void cleanup() { form.reset(); }
 

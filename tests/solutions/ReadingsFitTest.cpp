@@ -13,6 +13,7 @@
 #include "solutions/SolutionForm.h"
 #include "solutions/model/BeakerConstants.h"
 #include "solutions/model/CylinderConstants.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/LabWindows.h"
 #include "tests/support/TextReading.h"
@@ -238,9 +239,7 @@ private slots:
         TSoundRecorder sound;
         TMessageRecorder messages;
         TManualClock clock;
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
+        UseTestServices(clock, sound, messages);
         SetCurrentLab(TLab::Solutions);
         {
             auto form = std::make_unique<TSolutionForm>();
@@ -292,9 +291,7 @@ private slots:
             QCOMPARE(ReadText(shown, onScreen(PycnometerDrawing::UnitBox), face, QStringLiteral("%vw/"), 9),
                      QStringLiteral("%v/v"));
         }
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
+        UseDefaultServices();
     }
 };
 

@@ -13,16 +13,24 @@ namespace {
 constexpr int TickMs = 100;
 } // namespace
 
-TBenchFixture::TServices::TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
+void UseTestServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
     SetTimerService(&clock);
     SetSoundService(&sound);
     SetMessageService(&messages);
 }
 
-TBenchFixture::TServices::~TServices() {
+void UseDefaultServices() {
     SetTimerService(nullptr);
     SetSoundService(nullptr);
     SetMessageService(nullptr);
+}
+
+TBenchFixture::TServices::TServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages) {
+    UseTestServices(clock, sound, messages);
+}
+
+TBenchFixture::TServices::~TServices() {
+    UseDefaultServices();
 }
 
 TBenchFixture::TBenchFixture(int clientWidth, int clientHeight) : FServices(clock, sound, messages) {

@@ -18,6 +18,10 @@ bool OnBench(const TBench& bench, const TGraphicControl* item);
 inline QString LastSound(const TSoundRecorder& sound) {
     return sound.Log.isEmpty() ? QString() : sound.Log.last();
 }
+// The manual clock and the recorders in force in place of the program's services; and the defaults back.
+void UseTestServices(TManualClock& clock, TSoundRecorder& sound, TMessageRecorder& messages);
+void UseDefaultServices();
+
 // The colour the item's surface shows at (x, y), without its transparency.
 TColor SurfacePixel(TGraphicControl* item, int x, int y);
 
