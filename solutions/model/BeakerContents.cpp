@@ -40,11 +40,6 @@ void TBeakerContents::SetUndissolved(long double value) {
     RecomputeDensity();
 }
 
-void TBeakerContents::SetConcentration(long double value) {
-    FConcentration = value;
-    if (OnConcentration) OnConcentration(value);
-}
-
 void TBeakerContents::ApplyHintRule() {
     FHintShown = FTotal > 0 || FUndissolved > 0 || FLiquid > 0;
     if (OnShowHint) OnShowHint(FHintShown);

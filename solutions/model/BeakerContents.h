@@ -4,60 +4,27 @@
 
 #include "BeakerConstants.h"
 #include "VesselFields.h"
-#include "VesselRecord.h"
 #include "VesselTransfer.h"
 
-#include "core/Matterial.h"
 #include "core/SourceKind.h"
 #include "core/TransferMode.h"
-#include "core/VesselSource.h"
 
-#include <functional>
 #include <string>
 
 class TAmountSource;
 
-class TBeakerContents : public TVesselSource, public TVesselFields {
+class TBeakerContents : public TVesselFields {
 public:
     TBeakerContents() : TVesselFields(Beaker::EmptyMass) {}
 
     // It may hold solid lying undissolved.
     static constexpr bool HoldsUndissolved = true;
 
-    // Events for the owning item; any of them may be left empty.
-    std::function<void()> OnRedraw;                          // the drawn contents changed
-    std::function<void(bool shown)> OnShowHint;              // the tooltip is on or off
-    std::function<void(const std::string& text)> OnHintText; // a new composition text
-    std::function<void(long double value)> OnConcentration;  // for a pycnometer standing in it
-
-    // Volumes in ml, Mass in g (with the empty beaker's 100 g), Density in g/ml of the liquid,
-    // Concentration in g per 100 ml of liquid (salt, sugar) or ml per 100 ml of liquid (ethanol).
-    long double Total() const override { return FTotal; }
-    long double Liquid() const override { return FLiquid; }
-    long double Undissolved() const override { return FUndissolved; }
-    long double Solid() const override { return FSolid; }
-    long double Ethanol() const override { return FEthanol; }
-    long double Mass() const override { return FMass; }
-    long double Density() const override { return FDensity; }
-    long double Concentration() const { return FConcentration; }
-
-    // Code, State and Color of the composition; Name and Caption stay empty.
-    const TMatterial& Material() const { return FMaterial; }
-    TMatterCode Code() const override { return FMaterial.Code; }
-    const std::string& Hint() const { return FHint; }
-    bool HintShown() const { return FHintShown; }
-
     // Redraws only when Total changes; applies the hint rule in every case.
     void SetTotal(long double value) override;
     // Store without a redraw, apply the hint rule, recompute Density.
     void SetLiquid(long double value) override;
     void SetUndissolved(long double value) override;
-    void SetMass(long double value) override { FMass = value; }
-    // Stores and reports the value to the owner.
-    void SetConcentration(long double value);
-    // Plain stores, for a vessel that pours this beaker out.
-    void SetSolid(long double value) override { FSolid = value; }
-    void SetEthanol(long double value) override { FEthanol = value; }
 
     // The contents test of a drop: an empty beaker takes anything, one with contents only what makes
     // one of the nine compositions with them.
@@ -86,8 +53,6 @@ public:
     void BecomeDrySolid() override;
 
 private:
-    bool FHintShown = false;
-
     unsigned HeldComponents() const;
     void ApplyHintRule();
     void RecomputeDensity();

@@ -31,11 +31,6 @@ void TCylinderContents::SetLiquid(long double value) {
         FDensity = FLiquid > 0 ? (FMass - FSizes.EmptyMass) / FLiquid : 0;
 }
 
-void TCylinderContents::SetConcentration(long double value) {
-    FConcentration = value;
-    if (OnConcentration) OnConcentration(value);
-}
-
 // A cylinder that holds nothing takes a drop as an empty one, whatever code it was left with.
 TMatterCode TCylinderContents::CodeBefore() const {
     return FTotal > 0 ? Code() : BeakerCode::Empty;

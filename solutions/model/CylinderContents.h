@@ -6,19 +6,15 @@
 
 #include "CylinderConstants.h"
 #include "VesselFields.h"
-#include "VesselRecord.h"
 #include "VesselTransfer.h"
 
-#include "core/Matterial.h"
 #include "core/SourceKind.h"
-#include "core/VesselSource.h"
 
-#include <functional>
 #include <string>
 
 class TAmountSource;
 
-class TCylinderContents : public TVesselSource, public TVesselFields {
+class TCylinderContents : public TVesselFields {
 public:
     // An empty cylinder of these sizes.
     explicit TCylinderContents(const TCylinderSizes& sizes) : TVesselFields(sizes.EmptyMass), FSizes(sizes) {}
@@ -26,30 +22,8 @@ public:
     // It never holds solid lying undissolved.
     static constexpr bool HoldsUndissolved = false;
 
-    // Events for the owning item; any of them may be left empty.
-    std::function<void()> OnRedraw;                          // Total changed
-    std::function<void(bool shown)> OnShowHint;              // the tooltip is on or off
-    std::function<void(const std::string& text)> OnHintText; // a new composition text
-    std::function<void(long double value)> OnConcentration;  // for a pycnometer standing in it
-
     // Its capacity, empty mass and steps.
     const TCylinderSizes& Sizes() const { return FSizes; }
-
-    // Volumes in ml (Total is always Liquid), Mass in g with the empty cylinder's, Density in g/ml,
-    // Concentration in g per 100 ml of liquid (salt, sugar) or ml per 100 ml of liquid (ethanol).
-    long double Total() const override { return FTotal; }
-    long double Liquid() const override { return FLiquid; }
-    long double Undissolved() const override { return 0; }
-    long double Solid() const override { return FSolid; }
-    long double Ethanol() const override { return FEthanol; }
-    long double Mass() const override { return FMass; }
-    long double Density() const override { return FDensity; }
-    long double Concentration() const { return FConcentration; }
-
-    const TMatterial& Material() const { return FMaterial; }
-    TMatterCode Code() const override { return FMaterial.Code; }
-    const std::string& Hint() const { return FHint; }
-    bool HintShown() const { return FHintShown; }
 
     // Redraws only when Total changes; the tooltip shows while Total > 0.
     void SetTotal(long double value) override;
@@ -57,11 +31,6 @@ public:
     void SetLiquid(long double value) override;
     // A cylinder never holds undissolved solid.
     void SetUndissolved(long double) override {}
-    void SetMass(long double value) override { FMass = value; }
-    void SetSolid(long double value) override { FSolid = value; }
-    void SetEthanol(long double value) override { FEthanol = value; }
-    // Stores and reports the value to the owner.
-    void SetConcentration(long double value);
 
     // The contents test of a drop: whether a drop of this source would pour, by the drop tables. The item
     // adds what does not depend on contents (no partner, not full, a free source with something in it).
@@ -85,7 +54,6 @@ public:
 
 private:
     TCylinderSizes FSizes;
-    bool FHintShown = false;
 
     TMatterCode CodeBefore() const;
 };

@@ -1,5 +1,11 @@
-// The fields of a solutions-lab vessel's contents given as its record and taken back from one.
+// What a beaker's and a graduated cylinder's contents do alike: report a concentration, give their record
+// and take it back.
 #include "VesselFields.h"
+
+void TVesselFields::SetConcentration(long double value) {
+    FConcentration = value;
+    if (OnConcentration) OnConcentration(value);
+}
 
 TVesselRecord TVesselFields::Record() const {
     return {FTotal,   FLiquid,        FUndissolved,   FSolid,          FEthanol,        FMass,
