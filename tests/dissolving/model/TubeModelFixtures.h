@@ -8,6 +8,7 @@
 #include "dissolving/model/TubeTransfer.h"
 
 #include "tests/support/FakeSource.h"
+#include "tests/support/Invariants.h"
 #include "tests/support/Near.h"
 #include "tests/support/TypedData.h"
 
@@ -120,9 +121,3 @@ inline QString InvariantBreach(const TTubeContents& c) {
         return "Undissolved " + Num(c.Undissolved()) + " against SolidAdded " + Num(c.SolidAdded());
     return {};
 }
-
-#define CHECK_INVARIANTS(contents)                                                                           \
-    do {                                                                                                     \
-        const QString breach = InvariantBreach(contents);                                                    \
-        QVERIFY2(breach.isEmpty(), qPrintable(breach));                                                      \
-    } while (0)

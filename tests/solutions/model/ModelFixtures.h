@@ -9,6 +9,7 @@
 #include "solutions/model/BeakerTransfer.h"
 #include "solutions/model/Composition.h"
 #include "tests/support/FakeSource.h"
+#include "tests/support/Invariants.h"
 #include "tests/support/Near.h"
 #include "tests/support/TypedData.h"
 
@@ -98,12 +99,6 @@ inline QString InvariantBreach(const TBeakerContents& c) {
         return "Undissolved " + Num(c.Undissolved()) + " against Solid " + Num(c.Solid());
     return {};
 }
-
-#define CHECK_INVARIANTS(contents)                                                                           \
-    do {                                                                                                     \
-        const QString breach = InvariantBreach(contents);                                                    \
-        QVERIFY2(breach.isEmpty(), qPrintable(breach));                                                      \
-    } while (0)
 
 // A transfer into a beaker as the beaker item runs it: the drop, then the beaker's own tick until the
 // transfer ends.
