@@ -10,7 +10,7 @@
 using namespace Tube;
 
 void TTubeContents::ApplyHintRule() {
-    FHintShown = FTotal > 0;
+    FHintShown = FHeld.Total > 0;
     if (OnShowHint) OnShowHint(FHintShown);
 }
 
@@ -32,39 +32,40 @@ void TTubeContents::ReleaseRedraw() {
 }
 
 bool TTubeContents::Accepts(TMatterCode incoming) const {
-    if (FTotal >= Capacity) return false;
-    return FindTransition(incoming, FTotal > 0 ? Code() : TubeCode::Empty) != nullptr;
+    if (FHeld.Total >= Capacity) return false;
+    return FindTransition(incoming, FHeld.Total > 0 ? Code() : TubeCode::Empty) != nullptr;
 }
 
 bool TTubeContents::TakesRod() const {
-    return FTotal > 0 && FTotal < Capacity;
+    return FHeld.Total > 0 && FHeld.Total < Capacity;
 }
 
 bool TTubeContents::AddMaterial(TMatterCode incoming) {
-    const TTubeTransition* t = FindTransition(incoming, FTotal > 0 ? Code() : TubeCode::Empty);
+    const TTubeTransition* t = FindTransition(incoming, FHeld.Total > 0 ? Code() : TubeCode::Empty);
     if (!t) return false;
-    FMaterial.Code = t->After;
+    FHeld.Code = t->After;
     // A mixture's colours come from its code when it is drawn.
-    if (t->Mode != TTransferMode::Mixing) FMaterial.Color = PureColorOf(t->After);
-    FMode = t->Mode;
+    if (t->Mode != TTransferMode::Mixing) FHeld.Color = PureColorOf(t->After);
+    FHeld.Mode = t->Mode;
     // Every addition to a mixture that dissolves may let more of its solid go, whether it brings more
     // liquid or more solid; dissolving then runs until it has caught up.
-    if (SolubilityOf(t->After)) FDissolvingDone = false;
-    FHint = t->Hint;
-    if (OnHintText) OnHintText(FHint);
+    if (SolubilityOf(t->After)) FHeld.DissolvingDone = false;
+    FHeld.Hint = t->Hint;
+    if (OnHintText) OnHintText(FHeld.Hint);
     return true;
 }
 
 TPourMove TTubeContents::PourStep(TSourceKind kind, TAmountSource& source) {
     const long double available = source.Amount();
-    const TPourMove move = DecidePour(FTotal, Capacity, StepOf(kind), available, TFullStep::AtLeastAStep);
+    const TPourMove move =
+        DecidePour(FHeld.Total, Capacity, StepOf(kind), available, TFullStep::AtLeastAStep);
     source.SetAmount(move.Case == TPourCase::SourceRunsShort ? 0 : available - move.Volume);
-    FTotal = move.Case == TPourCase::VesselFills ? Capacity : FTotal + move.Volume;
+    FHeld.Total = move.Case == TPourCase::VesselFills ? Capacity : FHeld.Total + move.Volume;
     if (kind == TSourceKind::Box) {
-        FUndissolved += move.Volume;
-        FSolidAdded += move.Volume;
+        FHeld.Undissolved += move.Volume;
+        FHeld.SolidAdded += move.Volume;
     } else {
-        FLiquid += move.Volume;
+        FHeld.Liquid += move.Volume;
     }
     ApplyHintRule();
     Redraw();
@@ -86,35 +87,30 @@ long double UndissolvedFloor(long double liquid, long double solidAdded, const T
 
 bool TTubeContents::CanDissolve() const {
     const TSolubility* solubility = SolubilityOf(Code());
-    return solubility && FUndissolved > UndissolvedFloor(FLiquid, FSolidAdded, *solubility);
+    return solubility && FHeld.Undissolved > UndissolvedFloor(FHeld.Liquid, FHeld.SolidAdded, *solubility);
 }
 
 void TTubeContents::DissolveStep() {
     const TSolubility* solubility = SolubilityOf(Code());
     if (!solubility) return;
-    const long double stays = UndissolvedFloor(FLiquid, FSolidAdded, *solubility);
-    if (FUndissolved <= stays) {
-        FDissolvingDone = true;
+    const long double stays = UndissolvedFloor(FHeld.Liquid, FHeld.SolidAdded, *solubility);
+    if (FHeld.Undissolved <= stays) {
+        FHeld.DissolvingDone = true;
         return;
     }
-    const long double before = FUndissolved;
-    FUndissolved -= DissolvePortion;
-    if (FUndissolved > stays) {
-        FTotal -= DissolvePortion;
-        FDissolvingDone = false;
+    const long double before = FHeld.Undissolved;
+    FHeld.Undissolved -= DissolvePortion;
+    if (FHeld.Undissolved > stays) {
+        FHeld.Total -= DissolvePortion;
+        FHeld.DissolvingDone = false;
     } else {
         // The last portion: Total loses only what was really left above what stays.
-        FUndissolved = stays;
-        FTotal -= before - stays;
-        FDissolvingDone = true;
+        FHeld.Undissolved = stays;
+        FHeld.Total -= before - stays;
+        FHeld.DissolvingDone = true;
     }
     ApplyHintRule();
     Redraw();
-}
-
-TTubeRecord TTubeContents::Record() const {
-    return {FTotal, FLiquid,        FUndissolved,    FSolidAdded, FDissolvingDone,
-            FMode,  FMaterial.Code, FMaterial.Color, FHint};
 }
 
 const char* TTubeContents::RecordProblem(const TTubeRecord& r) {
@@ -131,16 +127,8 @@ const char* TTubeContents::RecordProblem(const TTubeRecord& r) {
 }
 
 void TTubeContents::Restore(const TTubeRecord& r) {
-    FTotal = r.Total;
-    FLiquid = r.Liquid;
-    FUndissolved = r.Undissolved;
-    FSolidAdded = r.SolidAdded;
-    FDissolvingDone = r.DissolvingDone;
-    FMode = r.Mode;
-    FMaterial.Code = r.Code;
-    FMaterial.Color = r.Color;
-    FHint = r.Hint;
-    if (OnHintText) OnHintText(FHint);
+    FHeld = r;
+    if (OnHintText) OnHintText(FHeld.Hint);
     ApplyHintRule();
     Redraw();
 }

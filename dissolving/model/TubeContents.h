@@ -37,24 +37,24 @@ public:
 
     // Volumes in ml. Total is Liquid + Undissolved; dissolved solid takes no volume. SolidAdded counts
     // every solid ever put in, dissolved or not, and never falls.
-    long double Total() const { return FTotal; }
-    long double Liquid() const { return FLiquid; }
-    long double Undissolved() const { return FUndissolved; }
-    long double SolidAdded() const { return FSolidAdded; }
+    long double Total() const { return FHeld.Total; }
+    long double Liquid() const { return FHeld.Liquid; }
+    long double Undissolved() const { return FHeld.Undissolved; }
+    long double SolidAdded() const { return FHeld.SolidAdded; }
     // False while solid is left that the liquid can still take; the tube's timer then keeps running after
     // a transfer has ended.
-    bool DissolvingDone() const { return FDissolvingDone; }
+    bool DissolvingDone() const { return FHeld.DissolvingDone; }
     // Solid lies there that the liquid can take now: the next DissolveStep has work. A drop clears
     // DissolvingDone before its first step brings anything, so the flag alone may still promise work
     // when a transfer is stopped before it has begun.
     bool CanDissolve() const;
     // Idle until the first drop, then how the last drop filled the tube; it never goes back to Idle.
-    TTransferMode TransferMode() const { return FMode; }
+    TTransferMode TransferMode() const { return FHeld.Mode; }
 
     // Code and Color of the composition; State, Name and Caption stay empty.
-    const TMatterial& Material() const { return FMaterial; }
-    TMatterCode Code() const { return FMaterial.Code; }
-    const std::string& Hint() const { return FHint; }
+    TMatterial Material() const { return {FHeld.Code, TMatterState::None, {}, FHeld.Color, {}}; }
+    TMatterCode Code() const { return FHeld.Code; }
+    const std::string& Hint() const { return FHeld.Hint; }
     bool HintShown() const { return FHintShown; }
 
     // The contents' part of the drag-over test for a source of this substance: the tube has room, and an
@@ -79,7 +79,7 @@ public:
     // Every field, for a file. The first rule a record read from a file breaks, as its Greek text, or none:
     // a known code, mode and hint, volumes within capacity that add up, no more undissolved solid than
     // was put in. Restore takes a record that passed, with the owner told of the new hint and drawing.
-    TTubeRecord Record() const;
+    const TTubeRecord& Record() const { return FHeld; }
     static const char* RecordProblem(const TTubeRecord& record);
     void Restore(const TTubeRecord& record);
 
@@ -93,14 +93,8 @@ public:
     }
 
 private:
-    long double FTotal = 0;
-    long double FLiquid = 0;
-    long double FUndissolved = 0;
-    long double FSolidAdded = 0;
-    bool FDissolvingDone = true;
-    TTransferMode FMode = TTransferMode::Idle;
-    TMatterial FMaterial;
-    std::string FHint;
+    // Every field it keeps, as its record: giving it and taking it back copy it whole.
+    TTubeRecord FHeld;
     bool FHintShown = false;
     bool FHoldRedraw = false;
     bool FRedrawHeld = false;

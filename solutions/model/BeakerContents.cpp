@@ -21,57 +21,57 @@ TPourResult ResultOf(bool ends) {
 } // namespace
 
 void TBeakerContents::SetTotal(long double value) {
-    if (value != FTotal) {
-        FTotal = value;
+    if (value != FHeld.Total) {
+        FHeld.Total = value;
         if (OnRedraw) OnRedraw();
     }
     ApplyHintRule();
 }
 
 void TBeakerContents::SetLiquid(long double value) {
-    FLiquid = value;
+    FHeld.Liquid = value;
     ApplyHintRule();
     RecomputeDensity();
 }
 
 void TBeakerContents::SetUndissolved(long double value) {
-    FUndissolved = value;
+    FHeld.Undissolved = value;
     ApplyHintRule();
     RecomputeDensity();
 }
 
 void TBeakerContents::ApplyHintRule() {
-    FHintShown = FTotal > 0 || FUndissolved > 0 || FLiquid > 0;
+    FHintShown = FHeld.Total > 0 || FHeld.Undissolved > 0 || FHeld.Liquid > 0;
     if (OnShowHint) OnShowHint(FHintShown);
 }
 
 // The density of the liquid alone: the undissolved solid's mass and the empty beaker are taken off, the
 // dissolved solid stays in, which is why a solution is denser than water.
 void TBeakerContents::RecomputeDensity() {
-    if (FLiquid <= 0)
-        FDensity = 0;
-    else if (FUndissolved > 0)
-        FDensity = (FMass - FUndissolved * SolidDensityOf(Code()) - EmptyMass) / FLiquid;
+    if (FHeld.Liquid <= 0)
+        FHeld.Density = 0;
+    else if (FHeld.Undissolved > 0)
+        FHeld.Density = (FHeld.Mass - FHeld.Undissolved * SolidDensityOf(Code()) - EmptyMass) / FHeld.Liquid;
     else
-        FDensity = (FMass - EmptyMass) / FLiquid;
+        FHeld.Density = (FHeld.Mass - EmptyMass) / FHeld.Liquid;
 }
 
 unsigned TBeakerContents::HeldComponents() const {
-    return FTotal > 0 ? ComponentsOf(Code()) : 0u;
+    return FHeld.Total > 0 ? ComponentsOf(Code()) : 0u;
 }
 
 bool TBeakerContents::CanAccept(TMatterCode sourceCode) const {
-    if (FTotal <= 0) return true;
+    if (FHeld.Total <= 0) return true;
     const TComposition* incoming = CompositionWithCode(sourceCode);
     return incoming && CompositionOf(HeldComponents() | incoming->Components);
 }
 
 void TBeakerContents::SetComposition(TMatterCode code, TMatterState state, const std::string& hint) {
-    FMaterial.Code = code;
-    FMaterial.State = state;
-    FMaterial.Color = clWhite;
-    FHint = hint;
-    if (OnHintText) OnHintText(FHint);
+    FHeld.Code = code;
+    FHeld.State = state;
+    FHeld.Color = clWhite;
+    FHeld.Hint = hint;
+    if (OnHintText) OnHintText(FHeld.Hint);
 }
 
 TDropOutcome TBeakerContents::AddMaterial(TSourceKind source, TMatterCode sourceCode) {
@@ -79,7 +79,7 @@ TDropOutcome TBeakerContents::AddMaterial(TSourceKind source, TMatterCode source
     const TComposition* result = incoming ? CompositionOf(HeldComponents() | incoming->Components) : nullptr;
     if (!result) return {};
 
-    const TMatterCode before = FTotal > 0 ? Code() : BeakerCode::Empty;
+    const TMatterCode before = FHeld.Total > 0 ? Code() : BeakerCode::Empty;
     std::string hint = result->Hint;
     if (result->Code == BeakerCode::EthanolSalt && source == TSourceKind::Bottle &&
         sourceCode == BeakerCode::Ethanol &&
@@ -96,10 +96,10 @@ TDropOutcome TBeakerContents::AddMaterial(TSourceKind source, TMatterCode source
 }
 
 long double TBeakerContents::TakeFrom(TAmountSource& source, long double step, bool& ends) {
-    const TPourMove move = DecidePour(FTotal, Capacity, step, source.Amount(), TFullStep::AtLeastAStep);
+    const TPourMove move = DecidePour(FHeld.Total, Capacity, step, source.Amount(), TFullStep::AtLeastAStep);
     ends = move.Ends();
     source.SetAmount(move.Case == TPourCase::SourceRunsShort ? 0 : source.Amount() - move.Volume);
-    SetTotal(move.Case == TPourCase::VesselFills ? Capacity : FTotal + move.Volume);
+    SetTotal(move.Case == TPourCase::VesselFills ? Capacity : FHeld.Total + move.Volume);
     return move.Volume;
 }
 
@@ -112,9 +112,9 @@ TPourResult TBeakerContents::PourFromBottle(TAmountSource& bottle) {
 TPourResult TBeakerContents::PourFromBox(TAmountSource& box) {
     bool ends = false;
     const long double x = TakeFrom(box, BoxStep, ends);
-    FMass += x * SolidDensityOf(box.Code());
-    SetUndissolved(FUndissolved + x);
-    FSolid += x;
+    FHeld.Mass += x * SolidDensityOf(box.Code());
+    SetUndissolved(FHeld.Undissolved + x);
+    FHeld.Solid += x;
     UpdateConcentration();
     return ResultOf(ends);
 }
@@ -127,16 +127,17 @@ TPourResult TBeakerContents::PourLiquidFrom(TVesselSource& source) {
 
 TPourResult TBeakerContents::PourSolidFrom(TVesselSource& source) {
     const long double d = SolidDensityOf(source.Code());
-    const TPourMove move = DecidePour(FTotal, Capacity, SolidStep, source.Total(), TFullStep::MoreThanAStep);
+    const TPourMove move =
+        DecidePour(FHeld.Total, Capacity, SolidStep, source.Total(), TFullStep::MoreThanAStep);
     const long double x = move.Volume;
     source.SetTotal(source.Total() - x);
     source.SetUndissolved(source.Total());
     source.SetSolid(source.Total());
     source.SetMass(EmptyMass + source.Total() * d);
-    SetTotal(move.Case == TPourCase::VesselFills ? Capacity : FTotal + x);
-    FMass += x * d;
-    FSolid += x;
-    SetUndissolved(FUndissolved + x);
+    SetTotal(move.Case == TPourCase::VesselFills ? Capacity : FHeld.Total + x);
+    FHeld.Mass += x * d;
+    FHeld.Solid += x;
+    SetUndissolved(FHeld.Undissolved + x);
     if (move.Case == TPourCase::SourceRunsShort) source.BecomeEmpty();
     UpdateConcentration();
     return ResultOf(move.Ends());
@@ -145,22 +146,22 @@ TPourResult TBeakerContents::PourSolidFrom(TVesselSource& source) {
 bool TBeakerContents::DissolveStep() {
     const TMatterCode code = Code();
     bool last = false;
-    if ((code == BeakerCode::WaterSalt || code == BeakerCode::WaterSugar) && FUndissolved > 0) {
+    if ((code == BeakerCode::WaterSalt || code == BeakerCode::WaterSugar) && FHeld.Undissolved > 0) {
         const bool salt = code == BeakerCode::WaterSalt;
         const long double K = salt ? SaltSaturation : SugarSaturation;
         const long double d = salt ? SaltDensity : SugarDensity;
-        const long double canHold = K * FLiquid / 100; // g
-        const long double putIn = FSolid * d;          // g
+        const long double canHold = K * FHeld.Liquid / 100; // g
+        const long double putIn = FHeld.Solid * d;          // g
         // What must stay undissolved: nothing below saturation, otherwise what the liquid cannot hold.
-        const long double keep = canHold >= putIn ? 0.0L : FSolid - canHold / d;
-        if (FUndissolved - DissolvePortion < keep) {
-            if (FUndissolved > keep) SetTotal(FTotal - (FUndissolved - keep));
+        const long double keep = canHold >= putIn ? 0.0L : FHeld.Solid - canHold / d;
+        if (FHeld.Undissolved - DissolvePortion < keep) {
+            if (FHeld.Undissolved > keep) SetTotal(FHeld.Total - (FHeld.Undissolved - keep));
             SetUndissolved(keep);
             last = true;
         } else {
-            SetUndissolved(FUndissolved - DissolvePortion);
-            SetTotal(FTotal - DissolvePortion);
-            last = FUndissolved == keep;
+            SetUndissolved(FHeld.Undissolved - DissolvePortion);
+            SetTotal(FHeld.Total - DissolvePortion);
+            last = FHeld.Undissolved == keep;
         }
     }
     if (OnRedraw) OnRedraw();
@@ -169,15 +170,16 @@ bool TBeakerContents::DissolveStep() {
 
 // Water alone keeps its value, which is 0 since a beaker only reaches code 1 from empty.
 void TBeakerContents::UpdateConcentration() {
-    if (const auto value = ConcentrationOf(Code(), FLiquid, FEthanol, FSolid)) SetConcentration(*value);
+    if (const auto value = ConcentrationOf(Code(), FHeld.Liquid, FHeld.Ethanol, FHeld.Solid))
+        SetConcentration(*value);
 }
 
 void TBeakerContents::BecomeEmpty() {
-    FMass = EmptyMass;
-    FSolid = 0;
-    FEthanol = 0;
-    FMaterial.Code = BeakerCode::Empty;
-    FMaterial.State = TMatterState::None;
+    FHeld.Mass = EmptyMass;
+    FHeld.Solid = 0;
+    FHeld.Ethanol = 0;
+    FHeld.Code = BeakerCode::Empty;
+    FHeld.State = TMatterState::None;
     SetLiquid(0);
     SetUndissolved(0);
     SetTotal(0);
@@ -190,8 +192,8 @@ void TBeakerContents::BecomeDrySolid() {
 }
 
 void TBeakerContents::Restore(const TVesselRecord& r) {
-    TakeRecord(r);
-    if (OnHintText) OnHintText(FHint);
+    FHeld = r;
+    if (OnHintText) OnHintText(FHeld.Hint);
     ApplyHintRule();
     if (OnRedraw) OnRedraw();
 }

@@ -9,31 +9,31 @@
 #include "LiquidPour.h"
 
 void TCylinderContents::SetTotal(long double value) {
-    if (value != FTotal) {
-        FTotal = value;
+    if (value != FHeld.Total) {
+        FHeld.Total = value;
         if (OnRedraw) OnRedraw();
     }
-    FHintShown = FTotal > 0;
+    FHintShown = FHeld.Total > 0;
     if (OnShowHint) OnShowHint(FHintShown);
 }
 
 // Water and ethanol alone have their own densities; a mixture's comes from its mass, which every step
 // raises before it sets the liquid, so that the density always includes the step just made.
 void TCylinderContents::SetLiquid(long double value) {
-    FLiquid = value;
+    FHeld.Liquid = value;
     const TMatterCode code = Code();
     if (code == BeakerCode::Water)
-        FDensity = Beaker::WaterDensity;
+        FHeld.Density = Beaker::WaterDensity;
     else if (code == BeakerCode::Ethanol)
-        FDensity = Beaker::EthanolDensity;
+        FHeld.Density = Beaker::EthanolDensity;
     else if (code == BeakerCode::WaterSalt || code == BeakerCode::WaterEthanol ||
              code == BeakerCode::WaterSugar)
-        FDensity = FLiquid > 0 ? (FMass - FSizes.EmptyMass) / FLiquid : 0;
+        FHeld.Density = FHeld.Liquid > 0 ? (FHeld.Mass - FSizes.EmptyMass) / FHeld.Liquid : 0;
 }
 
 // A cylinder that holds nothing takes a drop as an empty one, whatever code it was left with.
 TMatterCode TCylinderContents::CodeBefore() const {
-    return FTotal > 0 ? Code() : BeakerCode::Empty;
+    return FHeld.Total > 0 ? Code() : BeakerCode::Empty;
 }
 
 bool TCylinderContents::CanAccept(TSourceKind source, TMatterCode sourceCode) const {
@@ -44,11 +44,11 @@ TDropOutcome TCylinderContents::AddMaterial(TSourceKind source, TMatterCode sour
     const TCylinderDrop* drop = CylinderDropFor(source, sourceCode, CodeBefore());
     if (!drop) return {};
     const TComposition* composition = CompositionWithCode(drop->After);
-    FMaterial.Code = drop->After;
-    FMaterial.State = drop->State;
-    FMaterial.Color = clWhite;
-    FHint = composition ? composition->Hint : "";
-    if (OnHintText) OnHintText(FHint);
+    FHeld.Code = drop->After;
+    FHeld.State = drop->State;
+    FHeld.Color = clWhite;
+    FHeld.Hint = composition ? composition->Hint : "";
+    if (OnHintText) OnHintText(FHeld.Hint);
     return {true, drop->Mode, drop->SourceMode};
 }
 
@@ -67,26 +67,27 @@ TPourResult TCylinderContents::PourLiquidFrom(TVesselSource& source) {
 }
 
 void TCylinderContents::UpdateConcentration() {
-    if (const auto value = ConcentrationOf(Code(), FLiquid, FEthanol, FSolid)) SetConcentration(*value);
+    if (const auto value = ConcentrationOf(Code(), FHeld.Liquid, FHeld.Ethanol, FHeld.Solid))
+        SetConcentration(*value);
 }
 
 // Its mass comes back to the empty cylinder's; without liquid it has no density.
 void TCylinderContents::BecomeEmpty() {
-    FMass = FSizes.EmptyMass;
-    FSolid = 0;
-    FEthanol = 0;
-    FMaterial.Code = BeakerCode::Empty;
-    FMaterial.State = TMatterState::None;
+    FHeld.Mass = FSizes.EmptyMass;
+    FHeld.Solid = 0;
+    FHeld.Ethanol = 0;
+    FHeld.Code = BeakerCode::Empty;
+    FHeld.State = TMatterState::None;
     SetLiquid(0);
-    FDensity = 0;
+    FHeld.Density = 0;
     SetTotal(0);
     SetConcentration(0);
 }
 
 void TCylinderContents::Restore(const TVesselRecord& r) {
-    TakeRecord(r);
-    if (OnHintText) OnHintText(FHint);
-    FHintShown = FTotal > 0;
+    FHeld = r;
+    if (OnHintText) OnHintText(FHeld.Hint);
+    FHintShown = FHeld.Total > 0;
     if (OnShowHint) OnShowHint(FHintShown);
     if (OnRedraw) OnRedraw();
 }

@@ -1,6 +1,6 @@
-// TVesselFields: what a beaker's and a graduated cylinder's contents have alike: their fields, read
-// through the vessel vocabulary, the plain stores, the events for the owning item, and their record given
-// and taken back with the same lines.
+// TVesselFields: what a beaker's and a graduated cylinder's contents have alike: their fields, kept as
+// their record itself so that giving it and taking it back copy it whole, read through the vessel
+// vocabulary; the plain stores; and the events for the owning item.
 #pragma once
 
 #include "VesselRecord.h"
@@ -22,46 +22,37 @@ public:
     // Volumes in ml (a cylinder's Undissolved stays 0), Mass in g with the empty vessel's, Density in g/ml
     // of the liquid, Concentration in g per 100 ml of liquid (salt, sugar) or ml per 100 ml of liquid
     // (ethanol).
-    long double Total() const override { return FTotal; }
-    long double Liquid() const override { return FLiquid; }
-    long double Undissolved() const override { return FUndissolved; }
-    long double Solid() const override { return FSolid; }
-    long double Ethanol() const override { return FEthanol; }
-    long double Mass() const override { return FMass; }
-    long double Density() const override { return FDensity; }
-    long double Concentration() const { return FConcentration; }
+    long double Total() const override { return FHeld.Total; }
+    long double Liquid() const override { return FHeld.Liquid; }
+    long double Undissolved() const override { return FHeld.Undissolved; }
+    long double Solid() const override { return FHeld.Solid; }
+    long double Ethanol() const override { return FHeld.Ethanol; }
+    long double Mass() const override { return FHeld.Mass; }
+    long double Density() const override { return FHeld.Density; }
+    long double Concentration() const { return FHeld.Concentration; }
 
     // Code, State and Color of the composition; Name and Caption stay empty.
-    const TMatterial& Material() const { return FMaterial; }
-    TMatterCode Code() const override { return FMaterial.Code; }
-    const std::string& Hint() const { return FHint; }
+    TMatterial Material() const { return {FHeld.Code, FHeld.State, {}, FHeld.Color, {}}; }
+    TMatterCode Code() const override { return FHeld.Code; }
+    const std::string& Hint() const { return FHeld.Hint; }
     bool HintShown() const { return FHintShown; }
 
     // Plain stores, for a vessel that pours this one out.
-    void SetMass(long double value) override { FMass = value; }
-    void SetSolid(long double value) override { FSolid = value; }
-    void SetEthanol(long double value) override { FEthanol = value; }
+    void SetMass(long double value) override { FHeld.Mass = value; }
+    void SetSolid(long double value) override { FHeld.Solid = value; }
+    void SetEthanol(long double value) override { FHeld.Ethanol = value; }
     // Stores and reports the value to the owner.
-    void SetConcentration(long double value);
+    void SetConcentration(long double value) {
+        FHeld.Concentration = value;
+        if (OnConcentration) OnConcentration(value);
+    }
 
     // Every field, for a file.
-    TVesselRecord Record() const;
+    const TVesselRecord& Record() const { return FHeld; }
 
 protected:
-    explicit TVesselFields(long double emptyMass) : FMass(emptyMass) {}
+    explicit TVesselFields(long double emptyMass) { FHeld.Mass = emptyMass; }
 
-    // Takes every field of a record that passed VesselRecordProblem; the model tells the owner.
-    void TakeRecord(const TVesselRecord& record);
-
-    long double FTotal = 0;
-    long double FLiquid = 0;
-    long double FUndissolved = 0;
-    long double FSolid = 0;
-    long double FEthanol = 0;
-    long double FMass;
-    long double FDensity = 0;
-    long double FConcentration = 0;
-    TMatterial FMaterial;
-    std::string FHint;
+    TVesselRecord FHeld;
     bool FHintShown = false;
 };
