@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -49,10 +50,10 @@ std::optional<TItemKind> KindNamed(const QString& name) {
 }
 
 // The shortest decimal that reads back as exactly the same long double, whatever the locale.
-QString Decimal(long double value) {
+QJsonValue Decimal(long double value) {
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return QString::fromLatin1(text, static_cast<int>(end - text));
+    return QJsonValue(QLatin1String(text, end - text));
 }
 
 std::optional<long double> Quantity(const QJsonValue& value) {
@@ -173,15 +174,18 @@ QByteArray WriteBenchFile(const TBenchSnapshot& snapshot) {
             texts.insert(QString::fromStdString(name), QString::fromStdString(value));
         for (const auto& [name, value] : state.Links)
             links.insert(QString::fromStdString(name), value);
-        items.append(QJsonObject{{"kind", KindName(state.Kind)},
-                                 {"left", state.Place.x},
-                                 {"top", state.Place.y},
-                                 {"restLeft", state.Rest.x},
-                                 {"restTop", state.Rest.y},
-                                 {"quantities", quantities},
-                                 {"values", values},
-                                 {"texts", texts},
-                                 {"links", links}});
+        // In the order the object keeps its keys, each going in at its end.
+        QJsonObject item;
+        item.insert(QLatin1String("kind"), KindName(state.Kind));
+        item.insert(QLatin1String("left"), state.Place.x);
+        item.insert(QLatin1String("links"), links);
+        item.insert(QLatin1String("quantities"), quantities);
+        item.insert(QLatin1String("restLeft"), state.Rest.x);
+        item.insert(QLatin1String("restTop"), state.Rest.y);
+        item.insert(QLatin1String("texts"), texts);
+        item.insert(QLatin1String("top"), state.Place.y);
+        item.insert(QLatin1String("values"), values);
+        items.append(item);
     }
     const QJsonObject view{{"left", snapshot.Origin.x}, {"top", snapshot.Origin.y}, {"zoom", snapshot.Zoom}};
     const QJsonObject file{{"format", QLatin1String(Format)},
@@ -190,6 +194,29 @@ QByteArray WriteBenchFile(const TBenchSnapshot& snapshot) {
                            {"view", view},
                            {"items", items}};
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
+}
+
+// A quantity is written as its shortest exact text, which tells a negative zero from zero; a value is
+// written as a double.
+bool WrittenAlike(const TBenchSnapshot& a, const TBenchSnapshot& b) {
+    const auto sameQuantities = [](const auto& x, const auto& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
+            return p.first == q.first && p.second == q.second &&
+                   std::signbit(p.second) == std::signbit(q.second);
+        });
+    };
+    const auto sameValues = [](const auto& x, const auto& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
+            return p.first == q.first && static_cast<double>(p.second) == static_cast<double>(q.second);
+        });
+    };
+    const auto sameItem = [&](const TItemState& x, const TItemState& y) {
+        return x.Kind == y.Kind && x.Place.x == y.Place.x && x.Place.y == y.Place.y && x.Rest.x == y.Rest.x &&
+               x.Rest.y == y.Rest.y && sameQuantities(x.Quantities, y.Quantities) &&
+               sameValues(x.Values, y.Values) && x.Texts == y.Texts && x.Links == y.Links;
+    };
+    return a.Lab == b.Lab && a.Zoom == b.Zoom && a.Origin.x == b.Origin.x && a.Origin.y == b.Origin.y &&
+           std::equal(a.Items.begin(), a.Items.end(), b.Items.begin(), b.Items.end(), sameItem);
 }
 
 bool ReadBenchFile(const QByteArray& bytes, TLab lab, TBenchSnapshot& snapshot, QString& problem) {

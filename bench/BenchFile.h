@@ -35,6 +35,8 @@ QString BenchFileText(const char* text);
 QString KindName(TItemKind kind);
 
 QByteArray WriteBenchFile(const TBenchSnapshot& snapshot);
+// Whether the two snapshots are written as the same bytes, found without writing them.
+bool WrittenAlike(const TBenchSnapshot& a, const TBenchSnapshot& b);
 
 // The file as a snapshot of the lab's bench; on a problem, false with one message in the program's
 // language naming it (and the line or the item where that helps).

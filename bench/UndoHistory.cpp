@@ -45,7 +45,11 @@ void TUndoHistory::Watch(TBench& bench) {
 QByteArray TUndoHistory::Taken() const {
     TBenchSnapshot snapshot = TakeSnapshot(*FForm.Bench(), FForm.Setup().Lab, 1);
     snapshot.Origin = TPoint();
-    return WriteBenchFile(snapshot);
+    if (FTakenBytes.isEmpty() || !WrittenAlike(snapshot, FTaken)) {
+        FTakenBytes = WriteBenchFile(snapshot);
+        FTaken = std::move(snapshot);
+    }
+    return FTakenBytes;
 }
 
 bool TUndoHistory::Pouring() const {

@@ -3,6 +3,8 @@
 // snapshot out on a fresh bench.
 #pragma once
 
+#include "BenchFile.h"
+
 #include <QByteArray>
 #include <QObject>
 
@@ -38,6 +40,9 @@ private:
     void Restore(const QByteArray& bytes);
 
     TChildForm& FForm;
+    // The last snapshot taken and its bytes: most gestures end on the bench the last one left.
+    mutable TBenchSnapshot FTaken;
+    mutable QByteArray FTakenBytes;
     std::deque<QByteArray> FSteps;
     int FCurrent = -1;
     bool FPourSeen = false;

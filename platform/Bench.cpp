@@ -37,6 +37,7 @@ TBench::TBench() = default;
 
 TBench::~TBench() {
     OnInvalidate = nullptr;
+    OnScreenAsked = nullptr;
     OnExtentChanged = nullptr;
     OnDestroyPending = nullptr;
     OnKeyFocusChanged = nullptr;

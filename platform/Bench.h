@@ -31,6 +31,10 @@ public:
     void SetVisibleOrigin(TPoint origin) { FVisibleOrigin = origin; }
     // Whether any part of the rectangle lies in the visible part of the bench.
     bool InView(const TRect& r) const;
+    // Asked whether the bench is on the screen at all: its window may not be shown yet, or be minimized.
+    // A bench nobody asks is.
+    std::function<bool()> OnScreenAsked;
+    bool OnScreen() const { return !OnScreenAsked || OnScreenAsked(); }
     // Content size: the visible size grown to take in every control's right and bottom edge.
     int ExtentWidth() const;
     int ExtentHeight() const;

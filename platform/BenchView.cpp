@@ -46,6 +46,10 @@ TBenchView::TBenchView(QWidget* parent) : QScrollArea(parent), FBench(new TBench
         FAccessible->ControlChanged(c, change);
     };
     FBench->OnInvalidate = [this](const TRect& r) { FSurface->update(FSurface->ToWidget(r)); };
+    // Qt paints a window only while it is mapped: shown, and not minimized.
+    FBench->OnScreenAsked = [this] {
+        return window()->isVisible() && window()->testAttribute(Qt::WA_Mapped);
+    };
     FBench->OnExtentChanged = [this] { FSurface->FitExtent(); };
     // Queued behind the event in progress; the surface as context drops it if the view goes first.
     FBench->OnDestroyPending = [this] {
@@ -70,6 +74,7 @@ TBenchView::~TBenchView() {
     // The surface goes first, so no event of its own teardown reaches a half-destroyed bench; the controls
     // then go without telling anyone about repaints.
     FBench->OnInvalidate = nullptr;
+    FBench->OnScreenAsked = nullptr;
     FBench->OnExtentChanged = nullptr;
     FBench->OnDestroyPending = nullptr;
     FBench->OnKeyFocusChanged = nullptr;

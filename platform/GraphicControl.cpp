@@ -85,6 +85,12 @@ void TGraphicControl::Repaint() {
         FSurfaceValid = false;
         return;
     }
+    // Off the screen the window keeps what it is asked to show again, and paints it when it is back.
+    if (!nested && FBench && !FBench->OnScreen()) {
+        FSurfaceValid = false;
+        FBench->Invalidate(FBounds);
+        return;
+    }
     FPresented = false;
     PaintSurface(false);
     if (FBench && !nested && !FPresented) FBench->Invalidate(FBounds);

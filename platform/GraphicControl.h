@@ -60,9 +60,9 @@ public:
     // The surface (premultiplied), painted first if it is not up to date.
     const QImage& Surface();
     // Asks for Paint() before the surface is next shown. Repaint() runs it now if the control is in the
-    // visible part of the bench, and otherwise leaves it until the control is next shown: a frame nobody
-    // sees is not composed. Both start from a transparent surface, unless the control paints its whole
-    // rectangle itself.
+    // visible part of a bench on the screen, and otherwise leaves it until the control is next shown: a
+    // frame nobody sees is not composed. Both start from a transparent surface, unless the control paints its
+    // whole rectangle itself.
     void Invalidate();
     void Repaint();
 

@@ -139,6 +139,8 @@ int NumberOf(const QJsonObject& file, const char* kind) {
 
 Q_DECLARE_METATYPE(TEdit)
 Q_DECLARE_METATYPE(TMake)
+using TSnapshotEdit = std::function<void(TBenchSnapshot&)>;
+Q_DECLARE_METATYPE(TSnapshotEdit)
 
 class BenchFileTest : public QObject {
     Q_OBJECT
@@ -332,6 +334,42 @@ private slots:
         QCOMPARE(opened->FileActions()->OpenFrom(path), QString());
         QCOMPARE(opened->Bench()->VisibleOrigin().x, origin.x);
         QCOMPARE(opened->Bench()->VisibleOrigin().y, origin.y);
+    }
+
+    // Telling two snapshots apart without writing them says what their bytes would say.
+    void writtenAlike_data() {
+        QTest::addColumn<TSnapshotEdit>("edit");
+        const auto firstWith = [](TBenchSnapshot& s, auto field) -> TItemState& {
+            return *std::find_if(s.Items.begin(), s.Items.end(),
+                                 [&](const TItemState& item) { return !(item.*field).empty(); });
+        };
+        QTest::addRow("the same") << TSnapshotEdit([](TBenchSnapshot&) {});
+        QTest::addRow("a place") << TSnapshotEdit([](TBenchSnapshot& s) { ++s.Items.back().Place.x; });
+        QTest::addRow("a rest place") << TSnapshotEdit([](TBenchSnapshot& s) { ++s.Items.front().Rest.y; });
+        QTest::addRow("an item fewer") << TSnapshotEdit([](TBenchSnapshot& s) { s.Items.pop_back(); });
+        QTest::addRow("a quantity by its last bit") << TSnapshotEdit([=](TBenchSnapshot& s) {
+            long double& q = firstWith(s, &TItemState::Quantities).Quantities.begin()->second;
+            q = std::nextafter(q, 1e9L);
+        });
+        QTest::addRow("zero and negative zero") << TSnapshotEdit([=](TBenchSnapshot& s) {
+            for (TItemState& item : s.Items)
+                for (auto& [name, q] : item.Quantities)
+                    if (q == 0) q = -0.0L;
+        });
+        QTest::addRow("a value") << TSnapshotEdit(
+            [=](TBenchSnapshot& s) { ++firstWith(s, &TItemState::Values).Values.begin()->second; });
+        QTest::addRow("a link") << TSnapshotEdit(
+            [=](TBenchSnapshot& s) { ++firstWith(s, &TItemState::Links).Links.begin()->second; });
+        QTest::addRow("the view") << TSnapshotEdit([](TBenchSnapshot& s) { s.Origin.x += 5; });
+    }
+    void writtenAlike() {
+        QFETCH(TSnapshotEdit, edit);
+        auto form = NewForm(true);
+        MakeSolutionsBench(*form, clock);
+        const TBenchSnapshot taken = TakeSnapshot(*form->Bench(), TLab::Solutions, 1);
+        TBenchSnapshot edited = taken;
+        edit(edited);
+        QCOMPARE(WrittenAlike(taken, edited), WriteBenchFile(taken) == WriteBenchFile(edited));
     }
 
     // What cannot be written leaves a message, the old file whole and the path as it was.

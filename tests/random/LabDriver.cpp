@@ -574,8 +574,34 @@ std::string TLabDriver::SaveAndOpen() {
     return broken;
 }
 
-// The reports of the last check stand for the bench before the next event: nothing happens in between.
+namespace {
+
+// How often the driver looks at the window. The sanitizers look after every event, so that every bench
+// the run makes is drawn under them.
+#ifdef LABS_SANITIZED_BUILD
+constexpr long long LookEvery = 1;
+#else
+constexpr long long LookEvery = 16;
+#endif
+
+} // namespace
+
+// The window is never on the screen, so its items compose no frames of their own; now and then the
+// driver looks at it, as the screen's paint would, and every item in view draws what it shows.
+void TLabDriver::Look() {
+    TBench& bench = Bench();
+    for (TGraphicControl* control : bench.Controls())
+        if (bench.InView(control->BoundsRect())) control->Surface();
+}
+
 std::string TLabDriver::Play(const TUseEvent& e) {
+    std::string broken = PlayEvent(e);
+    if (broken.empty() && ++FPlayed % LookEvery == 0) Look();
+    return broken;
+}
+
+// The reports of the last check stand for the bench before the next event: nothing happens in between.
+std::string TLabDriver::PlayEvent(const TUseEvent& e) {
     FHeard.clear();
     if (e.Use == TUse::Tick) {
         const int ms = e.A == 50 ? 50 : 100;

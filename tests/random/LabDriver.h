@@ -61,6 +61,8 @@ private:
         TServices& operator=(const TServices&) = delete;
     };
 
+    std::string PlayEvent(const TUseEvent& event);
+    void Look();
     bool InView(const TBenchItem* item) const;
     void ForgetVanished();
     TBenchItem* Bin() const;
@@ -87,5 +89,6 @@ private:
     bool FNamedTwice = false;
     TCoverage* FCoverage = nullptr;
     int FNextNumber = 0;
+    long long FPlayed = 0;
     std::string FHeard; // the sounds and messages of the last event, for the snapshot
 };
