@@ -364,7 +364,7 @@ private slots:
     }
     void writtenAlike() {
         QFETCH(TSnapshotEdit, edit);
-        auto form = NewForm(true);
+        auto form = LabWindows::Open(true);
         MakeSolutionsBench(*form, clock);
         const TBenchSnapshot taken = TakeSnapshot(*form->Bench(), TLab::Solutions, 1);
         TBenchSnapshot edited = taken;
