@@ -33,7 +33,7 @@ constexpr long long CoveringEvents = 500000;
 #ifdef LABS_SANITIZED_BUILD
 constexpr long long DefaultEvents = 10000;
 #else
-constexpr long long DefaultEvents = 500000;
+constexpr long long DefaultEvents = 1000000;
 #endif
 
 long long EnvNumber(const char* name, long long fallback) {
