@@ -78,6 +78,8 @@ for exe in *_test.exe; do
         passed=$((passed + 1))
     else
         tr -d '\r' <"$log" | grep -a -v '^PASS ' >&2 || true
+        # Wine ends a program whose libraries are not all found with the status's low byte, 53.
+        [[ $status == 53 && -z $totals ]] && status+=": a library it needs was not found"
         say "$suite: FAILED (exit status $status${totals:+; $totals})"
         failed+=("$suite")
     fi
