@@ -8,29 +8,32 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 prefixes=$1
 bin=$root/build-windows-tests/bin
 cache=${LABS_WINDOWS_CACHE:-$HOME/.cache/labs-windows}
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The language a suite chooses is kept in the registry: none from an earlier run, none left behind.
+forget() { wine reg delete 'HKCU\Software\chemistrylabs' /f >/dev/null 2>&1 || true; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'forget; rm -rf "$work"' EXIT
 say() { echo "windows suites: $*"; }
 
 # What cannot run under Wine, a suite or one of its functions ("suite:function"), and why.
+screens="its offscreen screens' file is named in QT_QPA_PLATFORM, which Qt cuts at the colon after a Windows drive letter"
 declare -A skip=(
     [sound_channel_test]="it reads the libraries a Linux process maps, from /proc"
-    [accessibility_test]="its offscreen screens' file is named in QT_QPA_PLATFORM, which Qt cuts at the colon after a Windows drive letter"
-    [lab_zoom_test]="its offscreen screens' file is named in QT_QPA_PLATFORM, which Qt cuts at the colon after a Windows drive letter"
-    [platform_rest_test]="its offscreen screens' file is named in QT_QPA_PLATFORM, which Qt cuts at the colon after a Windows drive letter"
+    [accessibility_test]=$screens
+    [lab_zoom_test]=$screens
+    [platform_rest_test]=$screens
     [lab_options_test:qtsOwnOptionsPass]="it counts the options of Qt for X11"
     [lab_options_test:programAnswers]="it reads the program's UTF-8 in the ANSI code page, and its cases without a display are X11's"
     [platform_services_test:theProgramsFoldersComeInThatOrder]="it checks the Linux layout's sound folder; the Windows one is beside the program (windows-test.sh)"
     [readings_fit_test:fullSizeWhereItFits]="it counts the ink's pixels, and Qt's own FreeType here draws \"100,0\" a pixel wider than on Linux"
 )
 
-export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine passes a Windows program no QT_ variable of the Linux side's unless it is written with WINE before
 # it. The suites get the offscreen platform, and QtTest's lines on standard output: without a console,
 # Qt on Windows sends them to the debugger, which no one listens to here.
 export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
-# The offscreen platform on Windows draws with the faces of one folder alone: the face with Arial's
-# widths that the Linux suites get for "Arial".
+# The offscreen platform on Windows draws with the faces of one folder alone: here the face with Arial's
+# widths that the Linux suites get for "Arial", and no other, which it would take for "Arial" first.
 fonts=$work/fonts
 mkdir -p "$fonts"
 ln -s /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$fonts/"
@@ -43,10 +46,7 @@ WINEPATH+=";$(winepath -w /usr/x86_64-w64-mingw32/lib 2>/dev/null)"
 export WINEPATH
 # No window of Wine's own on a desktop that happens to be there.
 unset DISPLAY WAYLAND_DISPLAY
-# The language a suite chooses is kept in the registry: none from an earlier run, none left behind.
-forget() { wine reg delete 'HKCU\Software\chemistrylabs' /f >/dev/null 2>&1 || true; }
 forget
-trap 'forget; rm -rf "$work"' EXIT
 
 started=$SECONDS
 failed=() passed=0 skipped=0
