@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -56,14 +59,39 @@ QJsonValue Decimal(long double value) {
     return QJsonValue(QLatin1String(text, end - text));
 }
 
+// The digits of a decimal that from_chars took, with no decimal point: "12.5e-3" is "125e-4". strtold reads
+// that form alike in every locale.
+std::optional<std::string> WithoutPoint(std::string_view text) {
+    const std::size_t e = std::min(text.find_first_of("eE"), text.size());
+    long long exponent = 0;
+    if (e < text.size()) {
+        std::string_view power = text.substr(e + 1);
+        if (!power.empty() && power.front() == '+') power.remove_prefix(1);
+        const auto [end, error] = std::from_chars(power.data(), power.data() + power.size(), exponent);
+        if (error != std::errc() || end != power.data() + power.size()) return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::string digits(mantissa.substr(0, point));
+    if (point < mantissa.size()) {
+        digits += mantissa.substr(point + 1);
+        exponent -= static_cast<long long>(mantissa.size() - point - 1);
+    }
+    return digits + 'e' + std::to_string(exponent);
+}
+
+// from_chars checks the form (no space, plus sign or hexadecimal, which strtold would take), strtold reads
+// the value: MinGW's from_chars reads a long double only to a double's precision.
 std::optional<long double> Quantity(const QJsonValue& value) {
     if (!value.isString()) return std::nullopt;
-    const QByteArray text = value.toString().toLatin1();
+    const std::string text = value.toString().toStdString();
     long double number = 0;
-    const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), number);
-    if (error != std::errc() || end != text.constData() + text.size()) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(number) || number < 0) return std::nullopt;
-    return number;
+    const std::optional<std::string> digits = WithoutPoint(text);
+    if (!digits) return std::nullopt;
+    return std::strtold(digits->c_str(), nullptr);
 }
 
 std::optional<long long> Whole(const QJsonValue& value, long long least, long long most) {

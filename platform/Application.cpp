@@ -2,6 +2,8 @@
 // and set to wake nothing at rest.
 #include "Application.h"
 
+#include "Console.h"
+
 #include <QByteArray>
 #include <QPixmapCache>
 
@@ -19,14 +21,13 @@ struct THeldMessage {
 };
 
 std::vector<THeldMessage> held;
-QByteArray noDisplaySentence;
+QString noDisplaySentence;
 
 // While the display opens, Qt's warnings ("could not connect to display") are kept; the fatal message
 // that follows when no plugin can start is answered with our sentence.
 void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs(noDisplaySentence.constData(), stderr);
-        std::fflush(stderr);
+        PrintText(stderr, noDisplaySentence);
         // Quick: the half-built application object cannot be torn down, and there is nothing to save.
         std::_Exit(1);
     }
@@ -36,7 +37,7 @@ void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const Q
 } // namespace
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, const QString& noDisplay) {
-    noDisplaySentence = noDisplay.toLocal8Bit() + '\n';
+    noDisplaySentence = noDisplay + QLatin1Char('\n');
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpening);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -1,6 +1,8 @@
 // The faces the machine gives for the families asked for, checked once each.
 #include "FontFamilies.h"
 
+#include "Console.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -95,8 +97,7 @@ void CheckFontFamily(const QString& requested) {
     if (check.Report) {
         check.Report(line);
     } else {
-        std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
+        PrintText(stderr, line + QLatin1Char('\n'));
     }
 }
 

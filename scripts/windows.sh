@@ -2,17 +2,20 @@
 # Makes the Windows release of both labs on this machine: Qt, zlib and libpng cross-built for 64-bit
 # Windows from Debian's source packages (kept in a cache folder, keyed by their versions), then the labs,
 # their portable zip and their installer in build-windows/. With --test it then checks the release under
-# Wine on a virtual X server (scripts/windows-test.sh). With --check it only compiles the labs for Windows
-# against the cached Qt, and skips, saying so, when there is none. LABS_WINDOWS_CACHE names the cache
-# (~/.cache/labs-windows otherwise); LABS_WINDOWS_JOBS the build's parallel jobs (6 otherwise).
+# Wine on a virtual X server (scripts/windows-test.sh), builds the test suites for Windows in
+# build-windows-tests/ and runs them under Wine (scripts/windows-suites.sh); with --suites it does only
+# the last two. With --check it only compiles the labs for Windows against the cached Qt, and skips, saying
+# so, when there is none. LABS_WINDOWS_CACHE names the cache (~/.cache/labs-windows otherwise);
+# LABS_WINDOWS_JOBS the build's parallel jobs (6 otherwise).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-test=false check=false
+test=false check=false suites=false
 for wish in "$@"; do
     case $wish in
-        --test) test=true ;;
+        --test) test=true suites=true ;;
+        --suites) suites=true ;;
         --check) check=true ;;
-        *) echo "usage: windows.sh [--test | --check]" >&2; exit 2 ;;
+        *) echo "usage: windows.sh [--test | --suites | --check]" >&2; exit 2 ;;
     esac
 done
 
@@ -91,13 +94,14 @@ cross_build() {
     rm -rf "$build"
 }
 
-# build_labs PREFIXES: the labs for Windows against the cached libraries, after the picture packer built
-# for this machine (it runs while the labs build).
+# build_labs TREE PREFIXES [OPTIONS...]: the labs for Windows in TREE against the cached libraries, after
+# the picture packer built for this machine (it runs while the labs build).
 build_labs() {
+    local tree=$1 prefixes=$2; shift 2
     BUILD_TARGETS=lab_picture_pack "$root/scripts/build.sh" build-windows-host -DLABS_HARDENING=OFF
-    "$root/scripts/build.sh" build-windows -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_PREFIX_PATH="$1" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qt_cmake_dir" \
-        -DLABS_PICTURE_PACK="$root/build-windows-host/bin/lab_picture_pack" -DLABS_WARNINGS_AS_ERRORS=ON
+    "$root/scripts/build.sh" "$tree" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$prefixes" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qt_cmake_dir" \
+        -DLABS_PICTURE_PACK="$root/build-windows-host/bin/lab_picture_pack" -DLABS_WARNINGS_AS_ERRORS=ON "$@"
 }
 
 qt=qt-$(key "$qt_version")
@@ -108,7 +112,7 @@ if $check; then
         echo "windows: skipped (no Qt $qt_version for Windows in $cache; scripts/windows.sh builds it)"
         exit 0
     fi
-    build_labs "$(<"$prefixes")" >/dev/null
+    build_labs build-windows "$(<"$prefixes")" >/dev/null
     echo "windows: the labs compile for Windows against the cached Qt $qt_version"
     exit 0
 fi
@@ -146,9 +150,17 @@ cross_build "$png" "$source" -DZLIB_INCLUDE_DIR="$cache/$zlib/include" \
 echo "$cache/$qt;$cache/$png;$cache/$zlib" >"$prefixes"
 step "Qt and libpng ready in $((SECONDS - started)) s"
 
-# The labs, then their zip and their installer.
-build_labs "$(<"$prefixes")"
-(cd "$root/build-windows" && cpack -C Release >cpack.log 2>&1) || { cat "$root/build-windows/cpack.log" >&2; exit 1; }
-step "built $(cd "$root/build-windows" && ls labs-*-windows-x64.zip labs-*-setup.exe | tr '\n' ' ')"
-
+# The labs, then their zip and their installer; with --suites alone, none of them.
+if $test || ! $suites; then
+    build_labs build-windows "$(<"$prefixes")"
+    (cd "$root/build-windows" && cpack -C Release >cpack.log 2>&1) ||
+        { cat "$root/build-windows/cpack.log" >&2; exit 1; }
+    step "built $(cd "$root/build-windows" && ls labs-*-windows-x64.zip labs-*-setup.exe | tr '\n' ' ')"
+fi
 if $test; then "$root/scripts/windows-test.sh"; fi
+if $suites; then
+    started=$SECONDS
+    build_labs build-windows-tests "$(<"$prefixes")" -DLABS_WINDOWS_TESTS=ON
+    step "test suites built for Windows in $((SECONDS - started)) s"
+    "$root/scripts/windows-suites.sh" "$(<"$prefixes")"
+fi
