@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 void TNotebook::SetTableHeaders(std::vector<QString> rowNames, std::vector<QString> columnNames) {
     FRowNames = std::move(rowNames);
@@ -37,7 +38,16 @@ double TNotebook::Seconds() const {
 }
 
 void TNotebook::SetSeconds(double seconds) {
-    FOriginMs = Timers().Now() - static_cast<long long>(seconds * 1000.0);
+    FOriginMs = Timers().Now() - std::llround(seconds * 1000.0);
+}
+
+TNotebook::TPage TNotebook::Page() const {
+    return {Seconds(), FEntries, HasTable() ? FCells : std::vector<TCell>()};
+}
+
+void TNotebook::TurnTo(TPage page) {
+    SetSeconds(page.Seconds);
+    Reset(std::move(page.Entries), std::move(page.Cells));
 }
 
 void TNotebook::Add(TEntry entry) {

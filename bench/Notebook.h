@@ -75,6 +75,16 @@ public:
     void Reset(std::vector<TEntry> entries, std::vector<TCell> cells);
     void Clear() { Reset({}, {}); }
 
+    // Everything it keeps, as a bench file holds it (cells only in a lab with the table); and taking a
+    // page read from a file, the clock going on from the page's time.
+    struct TPage {
+        double Seconds = 0;
+        std::vector<TEntry> Entries;
+        std::vector<TCell> Cells;
+    };
+    TPage Page() const;
+    void TurnTo(TPage page);
+
     // Told after each change; the panel listens only while it is shown.
     std::function<void(int index)> OnEntryAdded;
     std::function<void(int row, int column)> OnCellChanged;
