@@ -91,6 +91,8 @@ void TNoteTaker::Cleared() {
 void TNoteTaker::Transferred(TNotebook::EKind kind, const QString& what, TBenchItem& source,
                              TBenchItem& target, long double amount, const QString& unit) {
     const QString shown = Shown(amount, 2);
+    // Too little to show is too little to note.
+    if (ShownValue(shown) <= 0) return;
     const QString from = NameOf(source);
     const QString into = NameOf(target);
     Write(kind, &target, Tr("%1 από %2 σε %3: %4 %5").arg(Untranslated(what), from, into, shown, unit),

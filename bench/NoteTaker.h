@@ -36,7 +36,8 @@ public:
     void Added(TBenchItem& item);
     void Removed(TBenchItem& item);
     void Cleared();
-    // A finished transfer of `what` (untranslated, as the items' hints are) from source into target.
+    // A finished transfer of `what` (untranslated, as the items' hints are) from source into target; none
+    // when the amount shows as 0.
     void Transferred(TNotebook::EKind kind, const QString& what, TBenchItem& source, TBenchItem& target,
                      long double amount, const QString& unit);
     // The table's rows and columns by substance; an observation of a pair the table has fills its cell,
