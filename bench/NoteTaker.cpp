@@ -76,16 +76,19 @@ void TNoteTaker::Write(TNotebook::EKind kind, TBenchItem* item, QString text, do
 
 void TNoteTaker::Added(TBenchItem& item) {
     const QString name = NameOf(item);
-    Write(TNotebook::EKind::Added, &item, Tr("Προστέθηκε: %1").arg(name), qQNaN(), {});
+    Write(TNotebook::EKind::Added, &item, Tr(QT_TRANSLATE_NOOP("TNoteTaker", "Προστέθηκε: %1")).arg(name),
+          qQNaN(), {});
 }
 
 void TNoteTaker::Removed(TBenchItem& item) {
     const QString name = NameOf(item);
-    Write(TNotebook::EKind::Removed, &item, Tr("Πετάχτηκε στον κάδο: %1").arg(name), qQNaN(), {});
+    Write(TNotebook::EKind::Removed, &item,
+          Tr(QT_TRANSLATE_NOOP("TNoteTaker", "Πετάχτηκε στον κάδο: %1")).arg(name), qQNaN(), {});
 }
 
 void TNoteTaker::Cleared() {
-    Write(TNotebook::EKind::Cleared, nullptr, Tr("Ο πάγκος καθαρίστηκε"), qQNaN(), {});
+    Write(TNotebook::EKind::Cleared, nullptr, Tr(QT_TRANSLATE_NOOP("TNoteTaker", "Ο πάγκος καθαρίστηκε")),
+          qQNaN(), {});
 }
 
 void TNoteTaker::Transferred(TNotebook::EKind kind, const QString& what, TBenchItem& source,
@@ -95,7 +98,9 @@ void TNoteTaker::Transferred(TNotebook::EKind kind, const QString& what, TBenchI
     if (ShownValue(shown) <= 0) return;
     const QString from = NameOf(source);
     const QString into = NameOf(target);
-    Write(kind, &target, Tr("%1 από %2 σε %3: %4 %5").arg(Untranslated(what), from, into, shown, unit),
+    Write(kind, &target,
+          Tr(QT_TRANSLATE_NOOP("TNoteTaker", "%1 από %2 σε %3: %4 %5"))
+              .arg(Untranslated(what), from, into, shown, unit),
           ShownValue(shown), unit);
 }
 
