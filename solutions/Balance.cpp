@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace {
 
 // Where a vessel stands on the pan, by its kind: its shift left of the pan's centre, and how far the
@@ -191,12 +193,14 @@ const char* TBalance::Restore(const TItemState& state) {
 }
 
 const char* TBalance::RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) {
+    // It reads what stands on it, and nothing when nothing does.
     TBenchItem* item = state.Linked("vessel", items);
-    if (!item) return nullptr;
+    if (!item) return FReading == 0 ? nullptr : RecordCheck::UnknownValue;
     TMeasuredVessel* vessel = VesselOf(item);
     if (!vessel || !PanPlaceOf(item->Kind())) return RecordCheck::LinkWrongKind;
     const auto* lying = dynamic_cast<const TReceivingVessel*>(item);
     if (vessel->Balance() || (lying && lying->Working() == 1)) return RecordCheck::LinkTaken;
+    if (std::fabs(FReading - vessel->Mass()) > RecordCheck::GramTolerance) return RecordCheck::UnknownValue;
     FVessel = vessel;
     vessel->SetBalance(this);
     return nullptr;
