@@ -27,8 +27,6 @@ public:
     // The note taker of the window showing this bench; none for any other bench.
     static TNoteTaker* Of(const TBench* bench);
 
-    TNotebook& Notebook() const { return FNotebook; }
-
     // A number as the readings write it, with the desktop's decimal separator, and the number it shows.
     static QString Shown(long double value, int decimals);
     static double ShownValue(const QString& shown);

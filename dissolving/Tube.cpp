@@ -142,7 +142,7 @@ void TTube::Observe() {
     for (const TSubstance& s : Substances)
         if (Holds(c.Code(), s.Code)) (s.State == TMatterState::Liquid ? liquid : solid) = s.Code;
     // Within the rounding of many pour steps, the undissolved solid is all that was put in, or none.
-    constexpr long double Rounding = 1e-9L;
+    constexpr long double Rounding = RecordCheck::VolumeTolerance;
     TNotebook::TCell cell;
     QString outcome;
     const QString stayed = TNoteTaker::Shown(c.Undissolved() * SubstanceDensity(solid), 2);
