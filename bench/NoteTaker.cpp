@@ -22,7 +22,8 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("TNoteTaker", text);
 }
 
-QString Untranslated(const QString& text) {
+// A text the lab keeps untranslated (a hint, a caption), in the program's language.
+QString InLanguage(const QString& text) {
     return QCoreApplication::translate("Lab", text.toUtf8().constData());
 }
 
@@ -59,7 +60,7 @@ double TNoteTaker::ShownValue(const QString& shown) {
 
 QString TNoteTaker::NameOf(TBenchItem& item) {
     if (item.NotebookNumber == 0) item.NotebookNumber = FNotebook.NewItemNumber();
-    const QString name = Untranslated(item.Caption.isEmpty() ? item.Hint() : item.Caption);
+    const QString name = InLanguage(item.Caption.isEmpty() ? item.Hint() : item.Caption);
     return QStringLiteral("%1 (%2)").arg(name).arg(item.NotebookNumber);
 }
 
@@ -100,7 +101,7 @@ void TNoteTaker::Transferred(TNotebook::EKind kind, const QString& what, TBenchI
     const QString into = NameOf(target);
     Write(kind, &target,
           Tr(QT_TRANSLATE_NOOP("TNoteTaker", "%1 από %2 σε %3: %4 %5"))
-              .arg(Untranslated(what), from, into, shown, unit),
+              .arg(InLanguage(what), from, into, shown, unit),
           ShownValue(shown), unit);
 }
 
