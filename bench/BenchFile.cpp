@@ -10,6 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <algorithm>
 #include <charconv>
@@ -101,6 +104,135 @@ std::optional<long long> Whole(const QJsonValue& value, long long least, long lo
         number > static_cast<double>(most))
         return std::nullopt;
     return static_cast<long long>(number);
+}
+
+// The notebook's kinds of entry by name, and the lab whose items make them (both: either).
+struct TEntryKindName {
+    TNotebook::EKind Kind;
+    const char* Name;
+    std::optional<TLab> Lab;
+};
+constexpr TEntryKindName EntryKinds[] = {
+    {TNotebook::EKind::Added, "added", std::nullopt},
+    {TNotebook::EKind::Removed, "removed", std::nullopt},
+    {TNotebook::EKind::Cleared, "cleared", std::nullopt},
+    {TNotebook::EKind::Transfer, "transfer", std::nullopt},
+    {TNotebook::EKind::Balance, "balance", TLab::Solutions},
+    {TNotebook::EKind::Probe, "probe", TLab::Solutions},
+    {TNotebook::EKind::Density, "density", TLab::Solutions},
+    {TNotebook::EKind::Saturated, "saturated", TLab::Solutions},
+    {TNotebook::EKind::TubeContents, "tubeContents", TLab::Dissolving},
+    {TNotebook::EKind::TubeObservation, "tubeObservation", TLab::Dissolving},
+};
+
+constexpr std::pair<TNotebook::ECell, const char*> CellStates[] = {
+    {TNotebook::ECell::Untried, "untried"},
+    {TNotebook::ECell::Dissolves, "dissolves"},
+    {TNotebook::ECell::DissolvesLittle, "dissolvesLittle"},
+    {TNotebook::ECell::DoesNotDissolve, "doesNotDissolve"},
+};
+
+QJsonObject NotebookObject(const TNotebook::TPage& page) {
+    QJsonArray entries;
+    for (const TNotebook::TEntry& entry : page.Entries) {
+        const char* kind = "";
+        for (const TEntryKindName& k : EntryKinds)
+            if (k.Kind == entry.Kind) kind = k.Name;
+        entries.append(
+            QJsonObject{{"seconds", entry.Seconds},
+                        {"kind", QLatin1String(kind)},
+                        {"text", entry.Text},
+                        {"value", std::isnan(entry.Value) ? QJsonValue() : QJsonValue(entry.Value)},
+                        {"unit", entry.Unit},
+                        {"item", entry.ItemId}});
+    }
+    QJsonArray table;
+    for (const TNotebook::TCell& cell : page.Cells) {
+        const char* state = "";
+        for (const auto& [value, name] : CellStates)
+            if (value == cell.State) state = name;
+        table.append(QJsonObject{{"state", QLatin1String(state)},
+                                 {"colour", cell.Colour},
+                                 {"swatch", cell.State == TNotebook::ECell::Untried
+                                                ? QString()
+                                                : cell.Swatch.name(QColor::HexRgb)}});
+    }
+    return {{"seconds", page.Seconds}, {"entries", entries}, {"table", table}};
+}
+
+std::optional<double> Seconds(const QJsonValue& value, double most) {
+    if (!value.isDouble()) return std::nullopt;
+    const double seconds = value.toDouble();
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > most) return std::nullopt;
+    return seconds;
+}
+
+// The notebook of a file of the lab: the name of the first field that is wrong, or empty. Its times go
+// forward and none is later than its clock; its entries are of the lab's kinds; its table has every cell
+// of the lab's, a tried one with its colour and swatch, an untried one with neither.
+QString ReadNotebook(const QJsonValue& value, TLab lab, TNotebook::TPage& page) {
+    if (!value.isObject()) return QStringLiteral("notebook");
+    const QJsonObject notebook = value.toObject();
+    const auto seconds = Seconds(notebook.value(QLatin1String("seconds")), BenchFile::MaxSeconds);
+    if (!seconds) return QStringLiteral("notebook.seconds");
+    page.Seconds = *seconds;
+    const QJsonValue entries = notebook.value(QLatin1String("entries"));
+    if (!entries.isArray() || entries.toArray().size() > BenchFile::MaxEntries)
+        return QStringLiteral("notebook.entries");
+    double before = 0;
+    for (const QJsonValue& item : entries.toArray()) {
+        const QString field = QStringLiteral("notebook.entries[%1]").arg(page.Entries.size() + 1);
+        const QJsonObject object = item.toObject();
+        TNotebook::TEntry entry;
+        const auto at = Seconds(object.value(QLatin1String("seconds")), page.Seconds);
+        if (!at || *at < before) return field + QStringLiteral(".seconds");
+        entry.Seconds = before = *at;
+        const QString kind = object.value(QLatin1String("kind")).toString();
+        const auto named =
+            std::find_if(std::begin(EntryKinds), std::end(EntryKinds), [&](const TEntryKindName& k) {
+                return kind == QLatin1String(k.Name) && (!k.Lab || *k.Lab == lab);
+            });
+        if (named == std::end(EntryKinds)) return field + QStringLiteral(".kind");
+        entry.Kind = named->Kind;
+        const QJsonValue text = object.value(QLatin1String("text"));
+        const QJsonValue number = object.value(QLatin1String("value"));
+        const QJsonValue unit = object.value(QLatin1String("unit"));
+        const auto id = Whole(object.value(QLatin1String("item")), -1, 1LL << 30);
+        if (!text.isString()) return field + QStringLiteral(".text");
+        if (!number.isNull() && !number.isDouble()) return field + QStringLiteral(".value");
+        if (!unit.isString()) return field + QStringLiteral(".unit");
+        if (!id || *id == 0) return field + QStringLiteral(".item");
+        entry.Text = text.toString();
+        if (number.isDouble()) entry.Value = number.toDouble();
+        entry.Unit = unit.toString();
+        entry.ItemId = static_cast<int>(*id);
+        page.Entries.push_back(std::move(entry));
+    }
+    const QJsonValue table = notebook.value(QLatin1String("table"));
+    const int cells = lab == TLab::Dissolving ? TNotebook::TableRows * TNotebook::TableColumns : 0;
+    if (!table.isArray() || table.toArray().size() != cells) return QStringLiteral("notebook.table");
+    for (const QJsonValue& item : table.toArray()) {
+        const QString field = QStringLiteral("notebook.table[%1]").arg(page.Cells.size() + 1);
+        const QJsonObject object = item.toObject();
+        TNotebook::TCell cell;
+        const QString state = object.value(QLatin1String("state")).toString();
+        const auto named = std::find_if(std::begin(CellStates), std::end(CellStates),
+                                        [&](const auto& s) { return state == QLatin1String(s.second); });
+        if (named == std::end(CellStates)) return field + QStringLiteral(".state");
+        cell.State = named->first;
+        const bool tried = cell.State != TNotebook::ECell::Untried;
+        const QJsonValue colour = object.value(QLatin1String("colour"));
+        if (!colour.isString() || colour.toString().isEmpty() == tried)
+            return field + QStringLiteral(".colour");
+        cell.Colour = colour.toString();
+        const QString swatch = object.value(QLatin1String("swatch")).toString(QStringLiteral("?"));
+        static const QRegularExpression hex(QStringLiteral("^#[0-9a-f]{6}$"));
+        if (tried ? !hex.match(swatch).hasMatch() : !swatch.isEmpty())
+            return field + QStringLiteral(".swatch");
+        if (tried) cell.Swatch = QColor(swatch);
+        page.Cells.push_back(std::move(cell));
+    }
+    return {};
 }
 
 int LineAt(const QByteArray& bytes, int offset) {
@@ -216,11 +348,12 @@ QByteArray WriteBenchFile(const TBenchSnapshot& snapshot) {
         items.append(item);
     }
     const QJsonObject view{{"left", snapshot.Origin.x}, {"top", snapshot.Origin.y}, {"zoom", snapshot.Zoom}};
-    const QJsonObject file{{"format", QLatin1String(Format)},
-                           {"version", BenchFile::Version},
-                           {"lab", LabName(snapshot.Lab)},
-                           {"view", view},
-                           {"items", items}};
+    QJsonObject file{{"format", QLatin1String(Format)},
+                     {"version", BenchFile::Version},
+                     {"lab", LabName(snapshot.Lab)},
+                     {"view", view},
+                     {"items", items}};
+    if (snapshot.Notebook) file.insert(QLatin1String("notebook"), NotebookObject(*snapshot.Notebook));
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
@@ -312,6 +445,12 @@ bool ReadBenchFile(const QByteArray& bytes, TLab lab, TBenchSnapshot& snapshot, 
     for (int i = 0; i < count; ++i) {
         const QString broken = ReadItem(items.at(i), count, i + 1, read.Items[static_cast<std::size_t>(i)]);
         if (!broken.isEmpty()) return fail(broken);
+    }
+    // A file written before the notebook was kept has none; one that has it has it whole.
+    if (const QJsonValue notebook = file.value(QLatin1String("notebook")); !notebook.isUndefined()) {
+        read.Notebook.emplace();
+        const QString field = ReadNotebook(notebook, lab, *read.Notebook);
+        if (!field.isEmpty()) return badField(field.toUtf8().constData());
     }
     snapshot = std::move(read);
     return true;

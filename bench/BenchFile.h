@@ -6,10 +6,12 @@
 
 #include "ItemState.h"
 #include "LabNaming.h"
+#include "Notebook.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct TBenchSnapshot {
@@ -17,6 +19,9 @@ struct TBenchSnapshot {
     int Zoom = 1;
     TPoint Origin;                 // the bench's visible origin
     std::vector<TItemState> Items; // in stacking order, the lowest first; Links hold the item numbers
+    // The lab notebook: written with a saved file, read from an opened one; no part of an undo step, so
+    // that an entry alone is never a step and undo leaves the notebook as it is.
+    std::optional<TNotebook::TPage> Notebook;
 };
 
 namespace BenchFile {
@@ -26,6 +31,8 @@ constexpr qint64 MaxBytes = 10 * 1024 * 1024;
 // thousand ten times that.
 constexpr int MaxItems = 1000;
 constexpr int MaxCoordinate = 100000; // pixels either way, far beyond any bench
+constexpr int MaxEntries = 100000;    // a lesson writes hundreds
+constexpr double MaxSeconds = 1e9;    // some thirty years
 } // namespace BenchFile
 
 // A text of the bench file's messages (context "BenchFile") in the program's language.

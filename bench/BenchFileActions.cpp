@@ -37,7 +37,9 @@ QString TBenchFileActions::Filter(TLab lab) {
 QString TBenchFileActions::SaveTo(const QString& path) {
     const TBench* bench = FForm.Bench();
     if (!bench) return {};
-    const QByteArray bytes = WriteBenchFile(TakeSnapshot(*bench, FForm.Setup().Lab, FForm.Zoom()));
+    TBenchSnapshot snapshot = TakeSnapshot(*bench, FForm.Setup().Lab, FForm.Zoom());
+    snapshot.Notebook = FForm.Notebook().Page();
+    const QByteArray bytes = WriteBenchFile(snapshot);
     // Written beside the old file and put in its place only when whole: a crash or a full disk on the way
     // leaves the old file as it was.
     QSaveFile file(path);
@@ -66,6 +68,7 @@ QString TBenchFileActions::OpenFrom(const QString& path) {
         return problem;
     }
     FForm.ReplaceBench(view);
+    FForm.Notebook().TurnTo(snapshot.Notebook.value_or(TNotebook::TPage()));
     ResumeAfterOpen(*view->Bench());
     FForm.SetZoom(snapshot.Zoom);
     // The scroll bars take the origin only once what the window queued while it took the new view (its

@@ -3,6 +3,7 @@
 
 #include "ItemDescription.h"
 #include "ItemState.h"
+#include "NoteTaker.h"
 
 #include "platform/Bench.h"
 
@@ -50,6 +51,7 @@ void TBenchItem::EndDrag(TGraphicControl* target, int, int) {
     if (item && item->Kind() == TItemKind::WastesBox) {
         // The focus rectangle goes with the item: it is an overlay of the bench, not the item's pixels.
         ToggleFocusRect();
+        if (TNoteTaker* notes = NoteTakerOf(*this)) notes->Removed(*this);
         ThrownAway();
         target->Perform(WM_USER, 0, 0);
         Bench()->Destroy(this);

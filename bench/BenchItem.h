@@ -32,6 +32,8 @@ public:
 
     // What the materials menu calls it ("Ποτήρι 250 ml"), untranslated; given as the menu makes it.
     QString Caption;
+    // Its number in the lab notebook, given when the notebook first names it; 0 until then.
+    int NotebookNumber = 0;
 
     // A bench file keeps the item through these. Save writes its place and every field of its state;
     // Restore takes a state read from a file whose fields are those Save writes for the kind, and

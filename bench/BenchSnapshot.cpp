@@ -19,26 +19,28 @@ std::vector<const TBenchItem*> ItemsOf(const TBench& bench) {
     return items;
 }
 
-// What makes an item of each kind the lab has, and the fields a fresh one writes.
+// What makes an item of each kind the lab has, what its menu calls it, and the fields a fresh one writes.
 struct TKindMaker {
     std::function<TBenchItem*(TBench*)> Create;
+    QString Caption;
     TItemState Fields;
 };
 
 std::map<TItemKind, TKindMaker> KindsOf(const TLabSetup& setup) {
     std::map<TItemKind, TKindMaker> kinds;
     TBench samples;
-    const auto add = [&](const std::function<TBenchItem*(TBench*)>& create) {
+    const auto add = [&](const std::function<TBenchItem*(TBench*)>& create, const QString& caption) {
         const TBenchItem* sample = create(&samples);
         TKindMaker& maker = kinds[sample->Kind()];
         maker.Create = create;
+        maker.Caption = caption;
         sample->Save(maker.Fields);
     };
-    add([&setup](TBench* bench) -> TBenchItem* {
-        return new TWastesBox(bench, setup.BinPicture, setup.BinRules);
-    });
+    add([&setup](
+            TBench* bench) -> TBenchItem* { return new TWastesBox(bench, setup.BinPicture, setup.BinRules); },
+        QString());
     for (const TMenuEntry& entry : setup.Menu)
-        if (entry.Create) add(entry.Create);
+        if (entry.Create) add(entry.Create, entry.Caption);
     return kinds;
 }
 
@@ -118,8 +120,11 @@ QString LayOut(const TBenchSnapshot& snapshot, const TLabSetup& setup, TBench& b
 
     std::vector<TBenchItem*> items;
     items.reserve(snapshot.Items.size());
-    for (const TItemState& state : snapshot.Items)
-        items.push_back(kinds.at(state.Kind).Create(&bench));
+    for (const TItemState& state : snapshot.Items) {
+        const TKindMaker& maker = kinds.at(state.Kind);
+        items.push_back(maker.Create(&bench));
+        items.back()->Caption = maker.Caption;
+    }
     const auto judge = [&](std::size_t i, const char* problem) {
         return problem ? ItemProblem(static_cast<int>(i) + 1, KindName(snapshot.Items[i].Kind),
                                      BenchFileText(problem))

@@ -5,6 +5,7 @@
 #include "BenchItem.h"
 #include "HelpWindow.h"
 #include "LanguageChoice.h"
+#include "NoteTaker.h"
 #include "Notebook.h"
 #include "ReagentContainer.h"
 #include "UndoHistory.h"
@@ -16,6 +17,8 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
+
+#include "core/Substances.h"
 
 #include "LabOptions.h"
 
@@ -108,7 +111,9 @@ QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
 } // namespace
 
 TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
-    : QWidget(parent), FSetup(std::move(setup)), FNotebook(std::make_unique<TNotebook>()) {
+    : QWidget(parent), FSetup(std::move(setup)), FNotebook(std::make_unique<TNotebook>()),
+      FNoteTaker(std::make_unique<TNoteTaker>(*FNotebook)) {
+    FNoteTaker->SetTable(FSetup.TableRows, FSetup.TableColumns);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setAutoFillBackground(true);
 
@@ -205,6 +210,22 @@ void TChildForm::ShowTexts() {
         button->setToolTip(QCoreApplication::translate("TChildForm", hint));
         button->setAccessibleName(button->toolTip());
     }
+    ShowTableHeaders();
+}
+
+// A substance is named in the table as the lab's menu names it.
+void TChildForm::ShowTableHeaders() {
+    if (FSetup.TableRows.empty()) return;
+    const auto names = [this](const std::vector<TMatterCode>& codes) {
+        std::vector<QString> names;
+        for (TMatterCode code : codes) {
+            const TSubstance* s = SubstanceOf(code);
+            const TSubstanceOffer& offer = FSetup.Lab == TLab::Solutions ? s->Solutions : s->Dissolving;
+            names.push_back(QCoreApplication::translate("Lab", offer.MenuCaption));
+        }
+        return names;
+    };
+    FNotebook->SetTableHeaders(names(FSetup.TableRows), names(FSetup.TableColumns));
 }
 
 // Its bench goes with it, and with the bench every transfer: the sound they started must not go on.
@@ -230,6 +251,7 @@ void TChildForm::showEvent(QShowEvent* event) {
     if (FShownOnce) return;
     FShownOnce = true;
     FitOuterSize();
+    FNotebook->SetSeconds(0);
     BuildBench(new TBenchView(this));
     PlaceWasteBin();
     FUndo->Check();
@@ -264,6 +286,7 @@ void TChildForm::BuildBench(TBenchView* view) {
     FBenchView->Surface()->setAccessibleName(QCoreApplication::translate("TChildForm", "Πάγκος εργαστηρίου"));
     FBenchView->SetZoom(FZoom);
     FUndo->Watch(*FBenchView->Bench());
+    FNoteTaker->Attach(FBenchView->Bench());
     static_cast<QHBoxLayout*>(layout())->addWidget(FBenchView, 1);
     // Shown first: a hidden widget is not laid out, and the waste bin is placed from the bench's size.
     FBenchView->show();
@@ -280,6 +303,7 @@ void TChildForm::PlaceWasteBin() {
 }
 
 void TChildForm::CleanBench() {
+    FNoteTaker->Cleared();
     PlaySound(nullptr);
     delete FBenchView;
     FBenchView = nullptr;
@@ -304,6 +328,7 @@ TBenchItem* TChildForm::ChooseMenuEntry(int index) {
     item->Caption = entry.Caption;
     const TPoint origin = bench->VisibleOrigin();
     item->SetBounds(origin.x + 1, origin.y + 1, item->Width(), item->Height());
+    FNoteTaker->Added(*item);
     FUndo->Check();
     return item;
 }

@@ -20,6 +20,7 @@ class TBenchItem;
 class TBenchFileActions;
 class TUndoHistory;
 class TNotebook;
+class TNoteTaker;
 
 class TChildForm : public QWidget {
 public:
@@ -78,6 +79,7 @@ private:
     QFont ZoomedFont() const;
     void Retranslate();
     void ShowTexts();
+    void ShowTableHeaders();
 
     TLabSetup FSetup;
     TBenchView* FBenchView = nullptr;
@@ -92,6 +94,7 @@ private:
     TBenchFileActions* FFileActions = nullptr;
     TUndoHistory* FUndo = nullptr;
     std::unique_ptr<TNotebook> FNotebook;
+    std::unique_ptr<TNoteTaker> FNoteTaker;
     int FZoom = 1;
     bool FShownOnce = false;
     bool FFrameFitted = false;

@@ -4,6 +4,8 @@
 #include "LabNaming.h"
 #include "WastesBox.h"
 
+#include "core/Matterial.h"
+
 #include <QSize>
 #include <QString>
 
@@ -30,6 +32,10 @@ struct TLabSetup {
     QString BinPicture;  // "WASTEBOX7"
     TBinRules BinRules;
     std::vector<TMenuEntry> Menu;
+    // The lab notebook's table, in a lab that keeps one: the substances of its rows (the solids, in the
+    // menu's order) and of its columns (the liquids).
+    std::vector<TMatterCode> TableRows;
+    std::vector<TMatterCode> TableColumns;
     // The font families its instruments write their readings in, checked just after the first frame.
     std::vector<QString> ReadingFaces;
 };

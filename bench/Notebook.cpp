@@ -1,7 +1,12 @@
 // The lab notebook's keeping and telling.
 #include "Notebook.h"
 
+#include "platform/Timers.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
 
 void TNotebook::SetTableHeaders(std::vector<QString> rowNames, std::vector<QString> columnNames) {
     FRowNames = std::move(rowNames);
@@ -23,7 +28,26 @@ QString TNotebook::CellText(const TCell& cell) {
         state = QCoreApplication::translate("TNotebook", "δεν διαλύεται");
         break;
     }
-    return cell.Colour.isEmpty() ? state : state + QStringLiteral(", ") + cell.Colour;
+    if (cell.Colour.isEmpty()) return state;
+    return state + QStringLiteral(", ") +
+           QCoreApplication::translate("Lab", cell.Colour.toUtf8().constData());
+}
+
+double TNotebook::Seconds() const {
+    return static_cast<double>(Timers().Now() - FOriginMs) / 1000.0;
+}
+
+void TNotebook::SetSeconds(double seconds) {
+    FOriginMs = Timers().Now() - std::llround(seconds * 1000.0);
+}
+
+TNotebook::TPage TNotebook::Page() const {
+    return {Seconds(), FEntries, HasTable() ? FCells : std::vector<TCell>()};
+}
+
+void TNotebook::TurnTo(TPage page) {
+    SetSeconds(page.Seconds);
+    Reset(std::move(page.Entries), std::move(page.Cells));
 }
 
 void TNotebook::Add(TEntry entry) {
@@ -38,6 +62,9 @@ void TNotebook::SetCell(int row, int column, TCell cell) {
 
 void TNotebook::Reset(std::vector<TEntry> entries, std::vector<TCell> cells) {
     FEntries = std::move(entries);
+    FLastItemNumber = 0;
+    for (const TEntry& entry : FEntries)
+        FLastItemNumber = std::max(FLastItemNumber, entry.ItemId);
     cells.resize(TableRows * TableColumns);
     FCells = std::move(cells);
     if (OnReset) OnReset();

@@ -3,11 +3,15 @@
 #include "ReceivingVessel.h"
 
 #include "ItemReport.h"
+#include "NoteTaker.h"
 #include "StirringRod.h"
 
 #include "platform/Sound.h"
 
+#include "core/AmountSource.h"
+#include "core/Densities.h"
 #include "core/RecordCheck.h"
+#include "core/VesselSource.h"
 
 namespace {
 
@@ -19,6 +23,13 @@ TItemPictures::Names NamesOf(const TReceivingVessel::TPictureNames& pictures) {
 // The dragged control as a bench item; null for anything else.
 TBenchItem* AsItem(TGraphicControl* control) {
     return dynamic_cast<TBenchItem*>(control);
+}
+
+// In ml, as the source's own amount or contents count it.
+long double AmountIn(TPourSource& source) {
+    if (TAmountSource* amount = source.AmountSource()) return amount->Amount();
+    if (TVesselSource* vessel = source.VesselSource()) return vessel->Total();
+    return 0;
 }
 
 } // namespace
@@ -61,6 +72,7 @@ void TReceivingVessel::TakeSource(TBenchItem* item, TPourSource& source) {
         FSource = nullptr;
         return;
     }
+    RememberSource(*item, source);
     source.TiltToWork();
     item->SetBounds(Left() + Width() / 2 - 5, Top() - item->Height() - 1, item->Width(), item->Height());
     StartTimer();
@@ -86,6 +98,7 @@ void TReceivingVessel::EndTransfer() {
     // The transfer is over before the source hears of it: its return message may show a message box,
     // whose event loop must not find this transfer still running.
     TBenchItem* source = FPartner;
+    TPourSource* poured = FSource;
     FPartner = nullptr;
     FSource = nullptr;
     StopTimer();
@@ -93,6 +106,29 @@ void TReceivingVessel::EndTransfer() {
     PlaySound(nullptr);
     source->Perform(WM_USER, 0, 0);
     source->WorkChanged();
+    TransferEnded(*source, *poured);
+}
+
+void TReceivingVessel::RememberSource(TBenchItem& item, TPourSource& source) {
+    FSourceAmountAtStart = AmountIn(source);
+    FPouredWhat = item.Hint();
+}
+
+void TReceivingVessel::TransferEnded(TBenchItem& source, TPourSource& poured) {
+    NoteTransfer(TNotebook::EKind::Transfer, source, poured);
+}
+
+// Solid from a box is weighed as a pupil would; everything else is measured by its volume.
+void TReceivingVessel::NoteTransfer(TNotebook::EKind kind, TBenchItem& source, TPourSource& poured) {
+    TNoteTaker* notes = NoteTakerOf(*this);
+    if (!notes) return;
+    const long double moved = FSourceAmountAtStart - AmountIn(poured);
+    if (moved <= 0) return;
+    if (poured.PourKind() == TSourceKind::Box)
+        notes->Transferred(kind, FPouredWhat, source, *this, moved * SubstanceDensity(poured.PouredCode()),
+                           QStringLiteral("g"));
+    else
+        notes->Transferred(kind, FPouredWhat, source, *this, moved, QStringLiteral("ml"));
 }
 
 void TReceivingVessel::ReleasePartner() {
@@ -134,6 +170,7 @@ const char* TReceivingVessel::TakeSourceFromFile(TBenchItem& item) {
     if (!KeepsPouring(*source)) return RecordCheck::PourChangesContents;
     FPartner = &item;
     FSource = source;
+    RememberSource(item, *source);
     source->TiltToWork();
     source->BecomeBusyWith(this);
     StartTimer();

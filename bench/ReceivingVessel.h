@@ -7,6 +7,7 @@
 
 #include "BenchItem.h"
 #include "ComposedLook.h"
+#include "Notebook.h"
 #include "PourSource.h"
 
 #include "platform/Timers.h"
@@ -99,8 +100,13 @@ protected:
     // Puts what stands in it back in its place inside it, after the vessel has gone back to rest.
     virtual void PlaceStandingItems() {}
 
-    // Ends the transfer pouring in: the partner, the timer and the sound go before the source hears of it.
+    // Ends the transfer pouring in: the partner, the timer and the sound go before the source hears of it;
+    // then TransferEnded.
     void EndTransfer();
+    // Once a transfer has ended and the source is back: by default its entry in the lab notebook.
+    virtual void TransferEnded(TBenchItem& source, TPourSource& poured);
+    // The notebook's entry of the transfer that has just ended, of the kind given; none when nothing moved.
+    void NoteTransfer(TNotebook::EKind kind, TBenchItem& source, TPourSource& poured);
     // A click while it has a partner: a source goes back with what it still holds, any other partner gets
     // the return message.
     void ReleasePartner();
@@ -146,6 +152,11 @@ protected:
 
 private:
     void TakeSource(TBenchItem* item, TPourSource& source);
+    // What the source holds, and what it pours as its hint names it, when the transfer starts: the
+    // notebook's entry says what moved.
+    void RememberSource(TBenchItem& item, TPourSource& source);
 
     TTraits FTraits;
+    long double FSourceAmountAtStart = 0;
+    QString FPouredWhat;
 };

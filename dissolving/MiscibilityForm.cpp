@@ -2,6 +2,7 @@
 // table offers in it.
 #include "MiscibilityForm.h"
 
+#include "core/Substances.h"
 #include "core/Translatable.h"
 
 #include "Cylinder10ml.h"
@@ -9,6 +10,8 @@
 
 #include "bench/Reagents.h"
 #include "bench/Rod.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +24,20 @@ TBinRules BinRules() {
         {TItemKind::Rod, TBinRule::WhenNotInVessel},
     });
     return rules;
+}
+
+// The solids the lab offers, in the menu's order.
+std::vector<TMatterCode> OfferedSolids() {
+    std::vector<const TSubstance*> solids;
+    for (const TSubstance& s : Substances)
+        if (s.State == TMatterState::Solid && s.Dissolving.Place > 0) solids.push_back(&s);
+    std::sort(solids.begin(), solids.end(), [](const TSubstance* a, const TSubstance* b) {
+        return a->Dissolving.Place < b->Dissolving.Place;
+    });
+    std::vector<TMatterCode> codes;
+    for (const TSubstance* s : solids)
+        codes.push_back(s->Code);
+    return codes;
 }
 
 } // namespace
@@ -42,5 +59,7 @@ TLabSetup MiscibilityLabSetup() {
     };
     for (TMenuEntry& entry : ReagentMenuEntries(TLab::Dissolving))
         setup.Menu.push_back(std::move(entry));
+    setup.TableRows = OfferedSolids();
+    setup.TableColumns = {TMatterCode::Water, TMatterCode::Ethanol};
     return setup;
 }

@@ -10,6 +10,7 @@
 
 #include "bench/ItemReport.h"
 #include "bench/ItemState.h"
+#include "bench/NoteTaker.h"
 #include "bench/PourSource.h"
 #include "bench/StirPath.h"
 #include "bench/StirringRod.h"
@@ -17,6 +18,8 @@
 
 #include "core/Densities.h"
 #include "core/RecordCheck.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -90,9 +93,16 @@ void TTube::Tick() {
     // Dissolving that outlived its transfer has finished: a bench at rest does no work. The sound is not
     // the tube's any more; it stopped with the transfer and may now belong to another vessel.
     if (!FSource && tick.DissolvingDone) {
+        const bool wasDissolving = FTimer != nullptr;
         FTimer.reset();
         WorkChanged();
+        if (wasDissolving) Observe();
     }
+}
+
+void TTube::TransferEnded(TBenchItem& source, TPourSource& poured) {
+    NoteTransfer(TNotebook::EKind::TubeContents, source, poured);
+    if (!FTimer) Observe();
 }
 
 namespace {
@@ -121,6 +131,41 @@ bool TTube::Inspect(TItemReport& report) const {
     report.Dissolving = c.CanDissolve();
     InspectTransfer(report);
     return true;
+}
+
+void TTube::Observe() {
+    TNoteTaker* notes = NoteTakerOf(*this);
+    const TTubeContents& c = FContents;
+    if (!notes || c.TransferMode() != TTransferMode::Mixing || c.Liquid() <= 0 || c.SolidAdded() <= 0) return;
+    TMatterCode solid = TMatterCode::Empty;
+    TMatterCode liquid = TMatterCode::Empty;
+    for (const TSubstance& s : Substances)
+        if (Holds(c.Code(), s.Code)) (s.State == TMatterState::Liquid ? liquid : solid) = s.Code;
+    // Within the rounding of many pour steps, the undissolved solid is all that was put in, or none.
+    constexpr long double Rounding = RecordCheck::VolumeTolerance;
+    TNotebook::TCell cell;
+    QString outcome;
+    const QString stayed = TNoteTaker::Shown(c.Undissolved() * SubstanceDensity(solid), 2);
+    if (c.Undissolved() <= Rounding) {
+        cell.State = TNotebook::ECell::Dissolves;
+        outcome = QCoreApplication::translate("TTube", "διαλύθηκε όλο");
+    } else if (c.Undissolved() >= c.SolidAdded() - Rounding) {
+        cell.State = TNotebook::ECell::DoesNotDissolve;
+        outcome = QCoreApplication::translate("TTube", "δεν διαλύθηκε");
+    } else {
+        cell.State = TNotebook::ECell::DissolvesLittle;
+        outcome =
+            QCoreApplication::translate("TTube", "διαλύθηκε εν μέρει, έμειναν αδιάλυτα %1 g").arg(stayed);
+    }
+    const TubeDrawing::TLiquidLook look = TubeDrawing::LiquidLookOf(c.Code());
+    cell.Colour = QString::fromUtf8(look.Name);
+    cell.Swatch = QColor(static_cast<int>(GetRValue(look.Color)), static_cast<int>(GetGValue(look.Color)),
+                         static_cast<int>(GetBValue(look.Color)));
+    const QString text = QCoreApplication::translate("TTube", "%1: %2, χρώμα %3")
+                             .arg(QCoreApplication::translate("Lab", c.Hint().c_str()), outcome,
+                                  QCoreApplication::translate("Lab", look.Name));
+    notes->Observed(*this, solid, liquid, std::move(cell), text, TNoteTaker::ShownValue(stayed),
+                    QStringLiteral("g"));
 }
 
 bool TTube::KeepsPouring(TPourSource& source) const {

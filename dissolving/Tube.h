@@ -35,11 +35,17 @@ protected:
     // Dissolving goes on after the transfer that started it, until nothing is left that the liquid can take.
     bool WorkLeft() const override { return FContents.CanDissolve(); }
 
+    // What went in is noted; so is what the pupil sees once nothing more dissolves.
+    void TransferEnded(TBenchItem& source, TPourSource& poured) override;
+
     void Paint() override;
     void ReturnMessage() override;
 
 private:
     void PlayPouringSound();
+    // The notebook's observation of a tube with a solid and a liquid in it that has come to rest: whether
+    // the solid dissolved fully, partly or not at all, and the colour of the liquid as the tube draws it.
+    void Observe();
 
     TTubeContents FContents;
 };

@@ -7,6 +7,7 @@
 
 #include "bench/ContentDrawing.h"
 #include "core/Rows.h"
+#include "core/Translatable.h"
 
 #include <array>
 
@@ -49,33 +50,38 @@ void DrawDash(TCanvas& canvas, int row, int liquidRow) {
     DrawStroke(canvas, {x1, y, x1 + 4, y}, clBlack);
 }
 
-// Each mixture of the tube, by its code, draws its undissolved solid and its liquid in colours of its own.
+// Each mixture of the tube, by its code, draws its undissolved solid and its liquid in colours of its own;
+// the liquid's colour has the name a pupil gives it.
 struct TMixtureColors {
     TMatterCode Code;
     TColor Solid;
     TColor Liquid;
+    const char* LiquidName;
 };
 
 constexpr TColor Grey = RGB(242, 242, 242);
 constexpr TColor BrownRed = RGB(160, 32, 0);
+constexpr const char* Colourless = LAB_TEXT("Lab", "άχρωμο");
+constexpr const char* BrownRedName = LAB_TEXT("Lab", "καστανοκόκκινο");
+constexpr const char* BlueName = LAB_TEXT("Lab", "γαλάζιο");
 
 constexpr std::array<TMixtureColors, 10> MixtureColors{{
-    {TubeCode::WaterSalt, Grey, clWhite},
-    {TubeCode::EthanolSalt, Grey, clWhite},
-    {TubeCode::WaterSugar, Grey, clWhite},
-    {TubeCode::EthanolSugar, Grey, clWhite},
-    {TubeCode::WaterIodine, RGB(80, 50, 50), BrownRed},
-    {TubeCode::EthanolIodine, RGB(80, 50, 50), BrownRed},
-    {TubeCode::WaterCopperSulfate, RGB(0, 0, 128), RGB(64, 64, 255)},
-    {TubeCode::EthanolCopperSulfate, RGB(0, 0, 128), clWhite},
-    {TubeCode::WaterChalk, Grey, clWhite},
-    {TubeCode::EthanolChalk, Grey, clWhite},
+    {TubeCode::WaterSalt, Grey, clWhite, Colourless},
+    {TubeCode::EthanolSalt, Grey, clWhite, Colourless},
+    {TubeCode::WaterSugar, Grey, clWhite, Colourless},
+    {TubeCode::EthanolSugar, Grey, clWhite, Colourless},
+    {TubeCode::WaterIodine, RGB(80, 50, 50), BrownRed, BrownRedName},
+    {TubeCode::EthanolIodine, RGB(80, 50, 50), BrownRed, BrownRedName},
+    {TubeCode::WaterCopperSulfate, RGB(0, 0, 128), RGB(64, 64, 255), BlueName},
+    {TubeCode::EthanolCopperSulfate, RGB(0, 0, 128), clWhite, Colourless},
+    {TubeCode::WaterChalk, Grey, clWhite, Colourless},
+    {TubeCode::EthanolChalk, Grey, clWhite, Colourless},
 }};
 
 TMixtureColors ColorsOf(TMatterCode code) {
     for (const TMixtureColors& c : MixtureColors)
         if (c.Code == code) return c;
-    return {code, Grey, clWhite};
+    return {code, Grey, clWhite, Colourless};
 }
 
 void DrawPureSolid(TCanvas& canvas, const TFrame& frame) {
@@ -99,6 +105,11 @@ void DrawMixture(TCanvas& canvas, const TFrame& frame) {
 }
 
 } // namespace
+
+TLiquidLook LiquidLookOf(TMatterCode code) {
+    const TMixtureColors colors = ColorsOf(code);
+    return {colors.Liquid, colors.LiquidName};
+}
 
 TFrame FrameOf(const TTubeContents& contents) {
     TFrame frame;

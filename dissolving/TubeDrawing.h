@@ -26,6 +26,13 @@ struct TFrame {
 
 TFrame FrameOf(const TTubeContents& contents);
 
+// The colour a mixture's liquid is drawn in, and its name (untranslated, context "Lab").
+struct TLiquidLook {
+    TColor Color;
+    const char* Name;
+};
+TLiquidLook LiquidLookOf(TMatterCode code);
+
 // Draws the frame's contents onto a white canvas of the tube picture's size.
 void DrawContents(TCanvas& canvas, const TFrame& frame);
 

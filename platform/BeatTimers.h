@@ -26,6 +26,7 @@ public:
     // asked for. A tick may destroy any timer, its own too, and create new ones.
     void RunDue();
     int RunningTimers() const;
+    long long Now() const override { return FNow(); }
 
 private:
     struct Entry;

@@ -18,6 +18,8 @@ public:
     // A running timer that calls onTimer every intervalMs until it is destroyed; none when the service
     // refuses one. The callback may destroy its own timer.
     virtual std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTimer) = 0;
+    // Milliseconds on the clock the timers run by, from an origin of the service's own.
+    virtual long long Now() const = 0;
 };
 
 // The service in force; the shared beat on a Qt timer unless another one was set.
@@ -38,7 +40,7 @@ public:
     std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTimer) override;
 
     void Advance(int ms);
-    long long Now() const { return FNow; }
+    long long Now() const override { return FNow; }
     int RunningTimers() const;
     bool RefuseTimers = false;
 

@@ -8,11 +8,16 @@
 
 #include "bench/ItemReport.h"
 #include "bench/ItemState.h"
+#include "bench/NoteTaker.h"
 #include "bench/ReceivingVessel.h"
 #include "bench/StirringRod.h"
 #include "platform/Bench.h"
 
 #include "core/RecordCheck.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
 
 namespace {
 
@@ -59,6 +64,7 @@ void TBalance::SetSwitchedOn(int flag) {
     if (on == FSwitchedOn) return;
     FSwitchedOn = on;
     Repaint();
+    NoteReading();
 }
 
 // Pushed after every tick: the display is drawn again only when it would show something else.
@@ -66,6 +72,23 @@ void TBalance::ShowMass(long double mass) {
     if (mass == FReading) return;
     FReading = mass;
     if (FSwitchedOn == 1) Repaint();
+}
+
+void TBalance::ShowSettledMass(long double mass) {
+    ShowMass(mass);
+    NoteReading();
+}
+
+void TBalance::NoteReading() {
+    if (FSwitchedOn != 1 || !FVessel || FVessel->Partner()) return;
+    TNoteTaker* notes = NoteTakerOf(*this);
+    if (!notes) return;
+    const QString shown = BalanceDrawing::ReadingText(FReading);
+    if (shown == FNoted) return;
+    FNoted = shown;
+    const QString text = QCoreApplication::translate("TBalance", "%1 με %2 στον δίσκο: %3")
+                             .arg(notes->NameOf(*this), notes->NameOf(FVessel->VesselItem()), shown);
+    notes->Write(TNotebook::EKind::Balance, this, text, TNoteTaker::ShownValue(shown), QStringLiteral("g"));
 }
 
 bool TBalance::CanAccept(TGraphicControl* source) const {
@@ -99,6 +122,7 @@ void TBalance::PutOnPan(TMeasuredVessel& vessel) {
     FReading = vessel.Mass();
     vessel.SetBalance(this);
     Repaint();
+    NoteReading();
 }
 
 void TBalance::MouseDown(TMouseButton button, TShiftState, int x, int y) {
@@ -126,6 +150,7 @@ void TBalance::LetVesselGo() {
     vessel->InterruptTransfer();
     vessel->SetBalance(nullptr);
     FVessel = nullptr;
+    FNoted.clear();
     vessel->VesselItem().Perform(WM_USER, 0, 0);
     ShowMass(0);
     GoToRestPosition();
@@ -168,12 +193,14 @@ const char* TBalance::Restore(const TItemState& state) {
 }
 
 const char* TBalance::RestoreLinks(const TItemState& state, const std::vector<TBenchItem*>& items) {
+    // It reads what stands on it, and nothing when nothing does.
     TBenchItem* item = state.Linked("vessel", items);
-    if (!item) return nullptr;
+    if (!item) return FReading == 0 ? nullptr : RecordCheck::UnknownValue;
     TMeasuredVessel* vessel = VesselOf(item);
     if (!vessel || !PanPlaceOf(item->Kind())) return RecordCheck::LinkWrongKind;
     const auto* lying = dynamic_cast<const TReceivingVessel*>(item);
     if (vessel->Balance() || (lying && lying->Working() == 1)) return RecordCheck::LinkTaken;
+    if (std::fabs(FReading - vessel->Mass()) > RecordCheck::GramTolerance) return RecordCheck::UnknownValue;
     FVessel = vessel;
     vessel->SetBalance(this);
     return nullptr;
@@ -183,6 +210,7 @@ const char* TBalance::RestoreLinks(const TItemState& state, const std::vector<TB
 void TBalance::ReturnMessage() {
     GoToRestPosition();
     FVessel = nullptr;
+    FNoted.clear();
     FReading = 0;
     Repaint();
 }

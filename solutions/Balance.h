@@ -21,6 +21,7 @@ public:
     // Grams to show; kept while the balance is off, so switching on shows the mass at once.
     long double Reading() const { return FReading; }
     void ShowMass(long double mass) override;
+    void ShowSettledMass(long double mass) override;
 
     // The vessel standing on the pan, or none.
     TMeasuredVessel* Vessel() const { return FVessel; }
@@ -47,6 +48,8 @@ protected:
 private:
     void PutOnPan(TMeasuredVessel& vessel);
     void LetVesselGo();
+    // The lab notebook's entry of what the display shows, once for each reading while a vessel stands.
+    void NoteReading();
 
     TItemPictures FPictures;
     // The frame shown, composed from the picture at every redraw.
@@ -54,4 +57,5 @@ private:
     int FSwitchedOn = 0;
     long double FReading = 0;
     TMeasuredVessel* FVessel = nullptr;
+    QString FNoted;
 };

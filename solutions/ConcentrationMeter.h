@@ -21,6 +21,9 @@ public:
     // Shows the vessel's concentration, in the unit that the vessel's composition code calls for. Pushed
     // by the vessel when the meter is dipped in and on every change; the meter never reads it itself.
     virtual void ShowValue(long double value) = 0;
+    // The value once it stays as it is (dipped into a vessel at rest, or a transfer into it over): shown,
+    // and the reading noted in the lab notebook.
+    virtual void ShowSettledValue(long double value) { ShowValue(value); }
 
     // The vessel releases it with Perform(WM_USER): back to its rest position, no vessel, reading cleared.
 };

@@ -8,10 +8,12 @@
 #include "model/BeakerConstants.h"
 #include "model/Composition.h"
 
+#include "bench/NoteTaker.h"
 #include "bench/StirPath.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -70,6 +72,12 @@ void TGlass250ml::Tick() {
         SetTransferMode(tick.Mode);
         FSource->SetPouringMode(TTransferMode::SolidOut);
     }
+    // Dissolving ends each step that leaves solid the liquid cannot take, or none.
+    if (tick.DissolvingDone) {
+        const bool saturated = FContents.Undissolved() > 0;
+        if (saturated && !FSaturated) NoteSaturation();
+        FSaturated = saturated;
+    }
     if (tick.Ended) EndTransfer();
     if (tick.DissolvingDone && !FPartner) StopTimer();
     if (FBalance) FBalance->ShowMass(FContents.Mass());
@@ -82,8 +90,22 @@ void TGlass250ml::Paint() {
     });
 }
 
+void TGlass250ml::NoteSaturation() {
+    if (TNoteTaker* notes = NoteTakerOf(*this))
+        notes->Note(TNotebook::EKind::Saturated, *this,
+                    QCoreApplication::translate("TGlass250ml", "κορεσμένο διάλυμα (%1)")
+                        .arg(QCoreApplication::translate("Lab", FContents.Hint().c_str())),
+                    qQNaN(), {});
+}
+
+// The box is noted as it is shown: the notebook keeps what the pupil saw.
 void TGlass250ml::DblClick() {
-    ShowMessage(QLocale().toString(static_cast<double>(FContents.Density()), 'g', 15));
+    const QString shown = QLocale().toString(static_cast<double>(FContents.Density()), 'g', 15);
+    if (TNoteTaker* notes = NoteTakerOf(*this))
+        notes->Note(TNotebook::EKind::Density, *this,
+                    QCoreApplication::translate("TGlass250ml", "πυκνότητα %1 g/ml").arg(shown),
+                    QLocale().toDouble(shown), QStringLiteral("g/ml"));
+    ShowMessage(shown);
 }
 
 // The mode goes back first, so that the upright picture SetWorking draws shows the contents by their

@@ -27,4 +27,9 @@ protected:
 
     void Paint() override;
     void DblClick() override;
+
+private:
+    // Saturated as the notebook last noted: it notes the moment the beaker becomes so.
+    bool FSaturated = false;
+    void NoteSaturation();
 };

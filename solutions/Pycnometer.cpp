@@ -8,8 +8,11 @@
 
 #include "bench/ItemReport.h"
 #include "bench/ItemState.h"
+#include "bench/NoteTaker.h"
 
 #include "core/RecordCheck.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -41,6 +44,17 @@ void TPycnometer::ShowValue(long double value) {
     FReading = value;
     FUnit = unit;
     Repaint();
+}
+
+void TPycnometer::ShowSettledValue(long double value) {
+    ShowValue(value);
+    TNoteTaker* notes = NoteTakerOf(*this);
+    if (!notes || !FVessel) return;
+    const QString reading = PycnometerDrawing::ReadingText(FReading);
+    const QString shown = FUnit.isEmpty() ? reading : reading + QLatin1Char(' ') + FUnit;
+    const QString text = QCoreApplication::translate("TPycnometer", "%1 στο %2: %3")
+                             .arg(notes->NameOf(*this), notes->NameOf(FVessel->VesselItem()), shown);
+    notes->Write(TNotebook::EKind::Probe, this, text, TNoteTaker::ShownValue(reading), FUnit);
 }
 
 // Free, it first goes back to where it was last put down, then follows the pointer.

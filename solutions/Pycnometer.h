@@ -25,6 +25,7 @@ public:
     long double Reading() const { return FReading; }
     QString Unit() const { return FUnit; }
     void ShowValue(long double value) override;
+    void ShowSettledValue(long double value) override;
 
     bool PicturesLoaded() const { return FPictures.Loaded(); }
 

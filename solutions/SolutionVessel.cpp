@@ -38,7 +38,7 @@ void TSolutionVessel::TakeItem(TBenchItem& item) {
         PlaceStandingItems();
         pycnometer.SendToBack();
         pycnometer.SetVessel(this);
-        pycnometer.ShowValue(HeldConcentration());
+        pycnometer.ShowSettledValue(HeldConcentration());
     } else if (item.Kind() == TItemKind::Rod) {
         FRod = &static_cast<TStirringRod&>(item);
         StandRod(*FRod);
@@ -51,6 +51,12 @@ bool TSolutionVessel::Receive(TPourSource& source) {
     SetTransferMode(outcome.TransferMode);
     source.SetPouringMode(outcome.SourceTransferMode);
     return true;
+}
+
+void TSolutionVessel::TransferEnded(TBenchItem& source, TPourSource& poured) {
+    TReceivingVessel::TransferEnded(source, poured);
+    if (FPycnometer) FPycnometer->ShowSettledValue(HeldConcentration());
+    if (FBalance) FBalance->ShowSettledMass(Mass());
 }
 
 void TSolutionVessel::PlaceStandingItems() {

@@ -91,6 +91,8 @@ protected:
     bool AcceptsItem(const TBenchItem& item) const override;
     void TakeItem(TBenchItem& item) override;
     bool Receive(TPourSource& source) override;
+    // Besides its entry, what the pycnometer and the balance now show stays: they note it.
+    void TransferEnded(TBenchItem& source, TPourSource& poured) override;
     bool ReleaseHeldItem() override;
     bool HeldInPlace() const override { return FBalance != nullptr; }
     void ThrownAway() override;

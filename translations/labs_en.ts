@@ -357,6 +357,18 @@
         <source>Κλικ στο αντικείμενο</source>
         <translation>A click on the item</translation>
     </message>
+    <message>
+        <source>άχρωμο</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <source>καστανοκόκκινο</source>
+        <translation>reddish brown</translation>
+    </message>
+    <message>
+        <source>γαλάζιο</source>
+        <translation>light blue</translation>
+    </message>
 </context>
 <context>
     <name>LabMain</name>
@@ -425,6 +437,13 @@
     </message>
 </context>
 <context>
+    <name>TBalance</name>
+    <message>
+        <source>%1 με %2 στον δίσκο: %3</source>
+        <translation>%1 with %2 on the pan: %3</translation>
+    </message>
+</context>
+<context>
     <name>TChildForm</name>
     <message>
         <source>Καθάρισμα εργαστηρίου</source>
@@ -441,6 +460,17 @@
     <message>
         <source>Πάγκος εργαστηρίου</source>
         <translation>Lab bench</translation>
+    </message>
+</context>
+<context>
+    <name>TGlass250ml</name>
+    <message>
+        <source>κορεσμένο διάλυμα (%1)</source>
+        <translation>saturated solution (%1)</translation>
+    </message>
+    <message>
+        <source>πυκνότητα %1 g/ml</source>
+        <translation>density %1 g/ml</translation>
     </message>
 </context>
 <context>
@@ -484,6 +514,66 @@ F1: this help · Ctrl+Q, Ctrl+W: close</translation>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Έκδοση %2&lt;/p&gt;&lt;p&gt;Ελεύθερο λογισμικό με την άδεια GNU General Public License, έκδοση 3 ή νεότερη (GPL-3.0-or-later): μπορείτε να το μοιράζεστε και να το αλλάζετε με τους όρους της.&lt;/p&gt;&lt;p&gt;Τις εικόνες και τους ήχους τους σχεδίασαν και τους έφτιαξαν τα εργαλεία του ίδιου του έργου (tools/artwork), με την ίδια άδεια.&lt;/p&gt;&lt;p&gt;Χρησιμοποιεί τη Qt %3 με την άδεια GNU LGPL.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share and change it under its terms.&lt;/p&gt;&lt;p&gt;The pictures and sounds were drawn and made by the project&apos;s own tools (tools/artwork), under the same licence.&lt;/p&gt;&lt;p&gt;Uses Qt %3 under the GNU LGPL.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TNoteTaker</name>
+    <message>
+        <source>Προστέθηκε: %1</source>
+        <translation>Added: %1</translation>
+    </message>
+    <message>
+        <source>Πετάχτηκε στον κάδο: %1</source>
+        <translation>Thrown into the bin: %1</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος καθαρίστηκε</source>
+        <translation>The bench was cleared</translation>
+    </message>
+    <message>
+        <source>%1 από %2 σε %3: %4 %5</source>
+        <translation>%1 from %2 into %3: %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>TNotebook</name>
+    <message>
+        <source>διαλύεται</source>
+        <translation>dissolves</translation>
+    </message>
+    <message>
+        <source>διαλύεται λίγο</source>
+        <translation>dissolves a little</translation>
+    </message>
+    <message>
+        <source>δεν διαλύεται</source>
+        <translation>does not dissolve</translation>
+    </message>
+</context>
+<context>
+    <name>TPycnometer</name>
+    <message>
+        <source>%1 στο %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TTube</name>
+    <message>
+        <source>διαλύθηκε όλο</source>
+        <translation>dissolved fully</translation>
+    </message>
+    <message>
+        <source>δεν διαλύθηκε</source>
+        <translation>did not dissolve</translation>
+    </message>
+    <message>
+        <source>διαλύθηκε εν μέρει, έμειναν αδιάλυτα %1 g</source>
+        <translation>dissolved partly, %1 g stayed undissolved</translation>
+    </message>
+    <message>
+        <source>%1: %2, χρώμα %3</source>
+        <translation>%1: %2, colour %3</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "bench/BenchSnapshot.h"
 #include "bench/ChildForm.h"
 #include "bench/ItemReport.h"
+#include "bench/Notebook.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
 #include "platform/Messages.h"
@@ -593,10 +594,12 @@ private slots:
                 if (bytes.isEmpty()) break;
             }
             const QByteArray before = Written(*form);
+            const std::size_t entries = form->Notebook().Entries().size();
             const QString problem = OpenBytes(*form, bytes);
             if (!problem.isEmpty()) {
                 QVERIFY(problem.startsWith(QStringLiteral("Το αρχείο")));
                 QCOMPARE(Written(*form), before);
+                QCOMPARE(form->Notebook().Entries().size(), entries);
                 continue;
             }
             ++accepted;

@@ -52,6 +52,7 @@ std::unique_ptr<TChildForm> NewForm(TLab lab) {
 } // namespace
 
 TLabDriver::TLabDriver(TLab lab) : FServices(FClock, FSound, FMessages), FForm(NewForm(lab)) {
+    FNotebook.Watch(*FForm);
     Name(0, Bin());
     FLastReports = ReportAll(Bench());
 }
@@ -402,6 +403,8 @@ std::string TLabDriver::Check() {
     FMessages.Shown.clear();
     FSound.Log.clear();
     FLastReports = ReportAll(Bench());
+    FNotebook.Watch(*FForm);
+    if (!FNotebook.Problem().empty()) return FNotebook.Problem();
     return CheckBench(Bench(), FLastReports, FLedger, seen);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BenchChecks.h"
+#include "NotebookChecks.h"
 #include "UseEvent.h"
 
 #include "bench/LabNaming.h"
@@ -82,6 +83,7 @@ private:
     TServices FServices;
     std::unique_ptr<TChildForm> FForm;
     TMatterLedger FLedger;
+    TNotebookChecks FNotebook;
     std::vector<TReportedItem> FLastReports;
     // The bench as a finger's hold found it, after the clock ran while the finger waited.
     std::vector<TReportedItem> FReportsAtHold;
