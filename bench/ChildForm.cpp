@@ -62,6 +62,15 @@ const TToolRow ToolRows[] = {
     {"SubstancesSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Υλικά εργαστηρίου"),
      [](TChildForm& form) { form.OpenMaterialsMenu(); }},
     {"HelpSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Βοήθεια"), [](TChildForm& form) { form.ShowHelp(); }},
+    {"SaveSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Αποθήκευση πάγκου"),
+     [](TChildForm& form) { form.FileActions()->Save(); }},
+    {"OpenSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Άνοιγμα πάγκου"),
+     [](TChildForm& form) { form.FileActions()->Open(); }},
+    {"UndoSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Αναίρεση"), [](TChildForm& form) { form.Undo()->Undo(); },
+     [](const TChildForm& form) { return form.Undo()->CanUndo(); }},
+    {"RedoSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Επανάληψη"),
+     [](TChildForm& form) { form.Undo()->Redo(); },
+     [](const TChildForm& form) { return form.Undo()->CanRedo(); }},
 };
 
 // A picture with its white pixels left out, for buttons and menu entries; magnified only pixel by pixel,
@@ -166,6 +175,7 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
     keyAction({Qt::Key_F1}, [this] { ShowHelp(); });
     FFileActions = new TBenchFileActions(*this);
     FUndo = new TUndoHistory(*this);
+    FUndo->OnChecked = [this](bool) { ShowToolStates(); };
     ShowTexts();
     ShowToolStates();
     keyAction({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}, [this] { close(); });

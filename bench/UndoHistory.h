@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <deque>
+#include <functional>
 
 class TBench;
 class TChildForm;
@@ -27,6 +28,14 @@ public:
     // While something pours, Undo ends the transfer by going back to the last step, which has none.
     bool Undo();
     bool Redo();
+    // Whether Undo or Redo would change the bench now.
+    bool CanUndo() const { return FCurrent > 0 || FPourSeen; }
+    bool CanRedo() const { return FCurrent + 1 < Steps() && !FPourSeen; }
+    // Whether a pour the history has seen is going on: no step is taken until it ends.
+    bool PourSeen() const { return FPourSeen; }
+    // Told after every check, undo and redo; changed when the bench became another step (an action
+    // finished, or one was undone or redone).
+    std::function<void(bool changed)> OnChecked;
     int Steps() const { return static_cast<int>(FSteps.size()); }
     int Current() const { return FCurrent; }
     // The bytes of every step together.
@@ -36,6 +45,7 @@ private:
     QByteArray Taken() const;
     bool Pouring() const;
     void Restore(const QByteArray& bytes);
+    void Tell(bool changed);
 
     TChildForm& FForm;
     std::deque<QByteArray> FSteps;

@@ -442,6 +442,22 @@
         <source>Πάγκος εργαστηρίου</source>
         <translation>Lab bench</translation>
     </message>
+    <message>
+        <source>Αποθήκευση πάγκου</source>
+        <translation>Save the bench</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα πάγκου</source>
+        <translation>Open a bench</translation>
+    </message>
+    <message>
+        <source>Αναίρεση</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Επανάληψη</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
