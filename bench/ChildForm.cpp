@@ -1,6 +1,7 @@
 // The lab window: tool strip, bench, materials menu and help; building, clearing and placing the waste bin.
 #include "ChildForm.h"
 
+#include "Autosave.h"
 #include "BenchFileActions.h"
 #include "BenchItem.h"
 #include "HelpWindow.h"
@@ -175,13 +176,21 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
     keyAction({Qt::Key_F1}, [this] { ShowHelp(); });
     FFileActions = new TBenchFileActions(*this);
     FUndo = new TUndoHistory(*this);
-    FUndo->OnChecked = [this](bool) { ShowToolStates(); };
+    FUndo->OnChecked = [this](bool changed) {
+        ShowToolStates();
+        if (FAutosave) FAutosave->Checked(changed, FUndo->PourSeen());
+    };
     ShowTexts();
     ShowToolStates();
     keyAction({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}, [this] { close(); });
 
     ApplyZoom();
     resize(FSetup.OuterSize);
+}
+
+void TChildForm::KeepAutosave(TAutosave* autosave) {
+    FAutosave = autosave;
+    FAutosave->Start();
 }
 
 void TChildForm::ShowHelp() {

@@ -20,6 +20,7 @@ class TBenchView;
 class TBenchItem;
 class TBenchFileActions;
 class TUndoHistory;
+class TAutosave;
 class TNotebook;
 
 class TChildForm : public QWidget {
@@ -49,6 +50,10 @@ public:
     void ReplaceBench(TBenchView* view);
     TBenchFileActions* FileActions() const { return FFileActions; }
     TUndoHistory* Undo() const { return FUndo; }
+    // The programs' autosave, told after every check of the undo history; none in a window of the tests
+    // unless one is given. The window owns it.
+    void KeepAutosave(TAutosave* autosave);
+    TAutosave* Autosave() const { return FAutosave; }
     // The lab notebook: kept by the window, so it outlives a cleared bench.
     TNotebook& Notebook() const { return *FNotebook; }
     // Opens the materials menu 2 pixels right of the tool strip and 2 below the top of its button.
@@ -96,6 +101,7 @@ private:
     QStyle* FMenuStyle = nullptr;
     TBenchFileActions* FFileActions = nullptr;
     TUndoHistory* FUndo = nullptr;
+    TAutosave* FAutosave = nullptr;
     std::unique_ptr<TNotebook> FNotebook;
     int FZoom = 1;
     bool FShownOnce = false;

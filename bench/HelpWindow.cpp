@@ -1,8 +1,10 @@
 // The help window: its three pages, made in the language in force, and the language chooser below them.
 #include "HelpWindow.h"
 
+#include "Autosave.h"
 #include "LanguageChoice.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -55,6 +57,11 @@ THelpWindow::THelpWindow(QWidget* parent, QString labTitle,
     label->setBuddy(FLanguage);
     row->addWidget(label);
     row->addWidget(FLanguage);
+    row->addSpacing(16);
+    FComesBack = new QCheckBox(this);
+    FComesBack->setObjectName(QStringLiteral("BenchComesBack"));
+    connect(FComesBack, &QCheckBox::toggled, this, [](bool on) { Autosave::SetComesBack(on); });
+    row->addWidget(FComesBack);
     row->addStretch(1);
     layout->addLayout(row);
     connect(FLanguage, &QComboBox::activated, this, [this, chooseLanguage](int index) {
@@ -83,6 +90,9 @@ void THelpWindow::Retranslate() {
     FKeys->setPlainText(KeysText());
     FAbout->setText(AboutText());
     FLanguage->setCurrentIndex(std::max(0, FLanguage->findData(LanguageChoice::InUse())));
+    FComesBack->setText(
+        QCoreApplication::translate("THelpWindow", "Ο πάγκος επανέρχεται στην επόμενη εκκίνηση"));
+    FComesBack->setChecked(Autosave::ComesBack());
 }
 
 QString THelpWindow::KeysText() const {
@@ -97,6 +107,8 @@ QString THelpWindow::KeysText() const {
         "Enter: σήκωμα του αντικειμένου για να δράσει σε άλλο· Tab ή βέλη: ο επόμενος στόχος που το "
         "δέχεται· Enter: άδειασμα, ζύγισμα, ανάδευση ή πέταγμα· Esc: επιστροφή\n"
         "Delete: στον κάδο απορριμμάτων\n"
+        "Ctrl+S: αποθήκευση του πάγκου σε αρχείο · Ctrl+Shift+S: με άλλο όνομα · Ctrl+O: άνοιγμα αρχείου\n"
+        "Ctrl+Z: αναίρεση · Ctrl+Shift+Z, Ctrl+Y: επανάληψη\n"
         "Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου\n"
         "F1: αυτή η βοήθεια · Ctrl+Q, Ctrl+W: κλείσιμο");
 }

@@ -2,6 +2,7 @@
 #include "LabMain.h"
 
 #include "AfterFirstFrame.h"
+#include "Autosave.h"
 #include "BenchFileActions.h"
 #include "ChildForm.h"
 #include "LabLanguage.h"
@@ -13,6 +14,8 @@
 #include "platform/FontFamilies.h"
 #include "platform/PngFile.h"
 #include "platform/Sound.h"
+#include "platform/StateFolder.h"
+#include "platform/Timers.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -130,6 +133,14 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
             CheckFontFamily(face);
     });
     form->show();
-    if (!options.File.isEmpty()) form->FileActions()->OpenAndTell(options.File);
-    return app->exec();
+    // Taken before the window writes its first bench there, so that the one kept from before is seen.
+    auto* autosave = new TAutosave(*form, StateFolder(program), OwnTimers());
+    if (!options.File.isEmpty())
+        form->FileActions()->OpenAndTell(options.File);
+    else
+        autosave->Offer();
+    form->KeepAutosave(autosave);
+    const int code = app->exec();
+    autosave->Close();
+    return code;
 }

@@ -43,6 +43,33 @@ private:
     TBeatTimers FBeat;
 };
 
+// A timer that fires on its own Qt timer; destroyed from its own callback, the Qt timer goes once the
+// signal is over.
+class TOwnTimer : public TTimer {
+public:
+    TOwnTimer(int intervalMs, std::function<void()> onTimer) : FTimer(new QTimer) {
+        FTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(FTimer, &QTimer::timeout, std::move(onTimer));
+        FTimer->start(intervalMs);
+    }
+    ~TOwnTimer() override {
+        FTimer->stop();
+        FTimer->disconnect();
+        FTimer->deleteLater();
+    }
+    int Interval() const override { return FTimer->interval(); }
+
+private:
+    QTimer* FTimer;
+};
+
+class TOwnTimers : public TTimerService {
+public:
+    std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTimer) override {
+        return std::make_unique<TOwnTimer>(intervalMs, std::move(onTimer));
+    }
+};
+
 TTimerService*& Current() {
     static TTimerService* current = nullptr;
     return current;
@@ -53,6 +80,11 @@ TTimerService*& Current() {
 TTimerService& Timers() {
     static TQtBeat beat;
     return Current() ? *Current() : beat.Service();
+}
+
+TTimerService& OwnTimers() {
+    static TOwnTimers timers;
+    return timers;
 }
 
 void SetTimerService(TTimerService* service) {
