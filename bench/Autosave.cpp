@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 
 TAutosave::TAutosave(TChildForm& form, const QString& folder, TTimerService& timers)
     : QObject(&form), FForm(form), FTimers(timers),
@@ -100,17 +101,22 @@ void SetComesBack(bool comesBack) {
 }
 
 bool AskToRestore(QWidget* parent) {
+    const auto text = [](const char* source) { return QCoreApplication::translate("TAutosave", source); };
     // Titled, as every window of the program, by the application's name.
     QMessageBox box(QMessageBox::Question, QString(),
-                    QCoreApplication::translate("TAutosave", "Να επανέλθει ο πάγκος;"),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setInformativeText(QCoreApplication::translate(
-        "TAutosave",
-        "Ο πάγκος έμεινε ανοιχτός όταν το πρόγραμμα σταμάτησε απότομα. Να επανέλθει όπως ήταν;"));
+                    text(QT_TRANSLATE_NOOP("TAutosave", "Να επανέλθει ο πάγκος;")), QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(text(QT_TRANSLATE_NOOP(
+        "TAutosave", "Το πρόγραμμα σταμάτησε απότομα την προηγούμενη φορά· ο πάγκος του κρατήθηκε.")));
     box.setObjectName(QStringLiteral("RestoreQuestion"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    QPushButton* restore =
+        box.addButton(text(QT_TRANSLATE_NOOP("TAutosave", "Επαναφορά")), QMessageBox::AcceptRole);
+    QPushButton* empty =
+        box.addButton(text(QT_TRANSLATE_NOOP("TAutosave", "Άδειος πάγκος")), QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(empty);
+    box.exec();
+    return box.clickedButton() == restore;
 }
 
 } // namespace Autosave

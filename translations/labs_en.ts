@@ -431,8 +431,16 @@
         <translation>Bring the bench back?</translation>
     </message>
     <message>
-        <source>Ο πάγκος έμεινε ανοιχτός όταν το πρόγραμμα σταμάτησε απότομα. Να επανέλθει όπως ήταν;</source>
-        <translation>The bench was open when the program stopped suddenly. Bring it back as it was?</translation>
+        <source>Το πρόγραμμα σταμάτησε απότομα την προηγούμενη φορά· ο πάγκος του κρατήθηκε.</source>
+        <translation>The program stopped suddenly last time; its bench was kept.</translation>
+    </message>
+    <message>
+        <source>Επαναφορά</source>
+        <translation>Bring it back</translation>
+    </message>
+    <message>
+        <source>Άδειος πάγκος</source>
+        <translation>Empty bench</translation>
     </message>
 </context>
 <context>
