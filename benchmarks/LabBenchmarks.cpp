@@ -318,13 +318,21 @@ private slots:
     }
 
     // A bench of 50 items kept in a file, whole (the snapshot, the JSON and the atomic write), as Ctrl+S
-    // and every autosave do it.
+    // and every autosave do it. The time includes waiting for the disk to confirm the file (which a
+    // loaded disk stretches); the CPU time of one save, the median of 21, is printed besides.
     void saveFiftyItems() {
         QTemporaryDir folder;
         TSolutionForm form;
         form.show();
         FillFiftyItems(form);
         const QString path = folder.filePath(QStringLiteral("bench.solution"));
+        std::vector<double> cpu;
+        for (int i = 0; i < 21; ++i) {
+            const double start = ThreadCpuMs();
+            (void)form.FileActions()->SaveTo(path);
+            cpu.push_back(ThreadCpuMs() - start);
+        }
+        qInfo("saving 50 items: %.2f ms of CPU", Median(cpu));
         QBENCHMARK {
             QVERIFY(form.FileActions()->SaveTo(path).isEmpty());
         }
