@@ -139,7 +139,12 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
         form->FileActions()->OpenAndTell(options.File);
     else
         autosave->Offer();
-    form->KeepAutosave(autosave);
+    // Its first write waits for the disk: when nothing was opened, after the first frame, before which
+    // nothing can change (a file's or the offer's message box would let the first frame by unseen).
+    if (options.File.isEmpty() && !autosave->Found())
+        AfterFirstFrame(app.get(), [&form, autosave] { form->KeepAutosave(autosave); });
+    else
+        form->KeepAutosave(autosave);
     const int code = app->exec();
     autosave->Close();
     return code;
