@@ -44,23 +44,25 @@ private:
 };
 
 // A timer that fires on its own Qt timer; destroyed from its own callback, the Qt timer goes once the
-// signal is over.
+// signal is over. Parented to the application, it goes with it at the latest.
 class TOwnTimer : public TTimer {
 public:
-    TOwnTimer(int intervalMs, std::function<void()> onTimer) : FTimer(new QTimer) {
+    TOwnTimer(int intervalMs, std::function<void()> onTimer)
+        : FTimer(new QTimer(QCoreApplication::instance())) {
         FTimer->setTimerType(Qt::PreciseTimer);
         QObject::connect(FTimer, &QTimer::timeout, std::move(onTimer));
         FTimer->start(intervalMs);
     }
     ~TOwnTimer() override {
+        if (!FTimer) return;
         FTimer->stop();
         FTimer->disconnect();
         FTimer->deleteLater();
     }
-    int Interval() const override { return FTimer->interval(); }
+    int Interval() const override { return FTimer ? FTimer->interval() : 0; }
 
 private:
-    QTimer* FTimer;
+    QPointer<QTimer> FTimer;
 };
 
 class TOwnTimers : public TTimerService {
