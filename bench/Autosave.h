@@ -39,14 +39,14 @@ public:
     void Checked(bool changed, bool pouring);
     // A normal close: the bench written once more, and the mark taken away.
     void Close();
-    // A kept bench that did not open: moved aside, never offered again.
-    void SetAside();
 
     int Writes() const { return FWrites; }
     bool Waiting() const { return FTimer != nullptr; }
 
 private:
     void Write();
+    // A kept bench that did not open: moved aside, never offered again.
+    void SetAside();
 
     TChildForm& FForm;
     TTimerService& FTimers;

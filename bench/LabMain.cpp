@@ -135,13 +135,14 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
     form->show();
     // Taken before the window writes its first bench there, so that the one kept from before is seen.
     auto* autosave = new TAutosave(*form, StateFolder(program), OwnTimers());
+    // Its first write waits for the disk: when nothing is opened, after the first frame, before which
+    // nothing can change (a file's or the offer's message box would let the first frame by unseen).
+    const bool nothingOpened = options.File.isEmpty() && !autosave->Found();
     if (!options.File.isEmpty())
         form->FileActions()->OpenAndTell(options.File);
     else
         autosave->Offer();
-    // Its first write waits for the disk: when nothing was opened, after the first frame, before which
-    // nothing can change (a file's or the offer's message box would let the first frame by unseen).
-    if (options.File.isEmpty() && !autosave->Found())
+    if (nothingOpened)
         AfterFirstFrame(app.get(), [&form, autosave] { form->KeepAutosave(autosave); });
     else
         form->KeepAutosave(autosave);
