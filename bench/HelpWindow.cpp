@@ -1,4 +1,4 @@
-// The help window: its three pages, made in the language in force, and the language chooser below them.
+// The help window: its three pages, made in the language in force, and the teacher's settings below them.
 #include "HelpWindow.h"
 
 #include "Autosave.h"
