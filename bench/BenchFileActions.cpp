@@ -34,23 +34,36 @@ QString TBenchFileActions::Filter(TLab lab) {
     return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Πάγκοι του εργαστηρίου (*.%1)")).arg(Extension(lab));
 }
 
-QString TBenchFileActions::SaveTo(const QString& path) {
-    const TBench* bench = FForm.Bench();
-    if (!bench) return {};
-    TBenchSnapshot snapshot = TakeSnapshot(*bench, FForm.Setup().Lab, FForm.Zoom());
+QByteArray TBenchFileActions::Bytes() const {
+    TBenchSnapshot snapshot = TakeSnapshot(*FForm.Bench(), FForm.Setup().Lab, FForm.Zoom());
     snapshot.Notebook = FForm.Notebook().Page();
-    const QByteArray bytes = WriteBenchFile(snapshot);
+    return WriteBenchFile(snapshot);
+}
+
+QString TBenchFileActions::WriteWhole(const QString& path, const QByteArray& bytes) {
     // Written beside the old file and put in its place only when whole: a crash or a full disk on the way
     // leaves the old file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Ο πάγκος δεν αποθηκεύτηκε στο «%1»: %2."))
             .arg(path, file.errorString());
-    FPath = path;
     return {};
 }
 
+QString TBenchFileActions::SaveTo(const QString& path) {
+    if (!FForm.Bench()) return {};
+    const QString problem = WriteWhole(path, Bytes());
+    if (problem.isEmpty()) FPath = path;
+    return problem;
+}
+
 QString TBenchFileActions::OpenFrom(const QString& path) {
+    const QString problem = Restore(path);
+    if (problem.isEmpty()) FPath = path;
+    return problem;
+}
+
+QString TBenchFileActions::Restore(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return BenchFileText(QT_TRANSLATE_NOOP("BenchFile", "Το αρχείο «%1» δεν ανοίγει: %2."))
@@ -77,7 +90,6 @@ QString TBenchFileActions::OpenFrom(const QString& path) {
     QCoreApplication::sendPostedEvents();
     view->horizontalScrollBar()->setValue(snapshot.Origin.x * view->Zoom());
     view->verticalScrollBar()->setValue(snapshot.Origin.y * view->Zoom());
-    FPath = path;
     return {};
 }
 

@@ -23,6 +23,14 @@ public:
     // a file that does not open leaves the bench and the path as they were.
     QString SaveTo(const QString& path);
     QString OpenFrom(const QString& path);
+    // The bench from a file the program keeps for itself (the autosave): the path is not kept for Ctrl+S.
+    QString Restore(const QString& path);
+
+    // The bench shown, as the file's bytes.
+    QByteArray Bytes() const;
+    // Written beside the file and put in its place only when whole; the problem in the program's
+    // language, or empty.
+    static QString WriteWhole(const QString& path, const QByteArray& bytes);
     // The file last saved or opened; empty for a bench never kept.
     QString Path() const { return FPath; }
 

@@ -1,6 +1,7 @@
 // The lab window: tool strip, bench, materials menu and help; building, clearing and placing the waste bin.
 #include "ChildForm.h"
 
+#include "Autosave.h"
 #include "BenchFileActions.h"
 #include "BenchItem.h"
 #include "HelpWindow.h"
@@ -40,16 +41,41 @@
 
 namespace {
 
+// The tool strip at 1x: a button every RowPitch pixels from the top, a bevel under each.
 constexpr int ButtonSize = 34;
-constexpr int CleanTop = 1;
-constexpr int SubstancesTop = 37;
-constexpr int HelpTop = 73;
-constexpr int BevelY[] = {35, 71, 107};
+constexpr int ButtonTop = 1;
+constexpr int RowPitch = 36;
+constexpr int BevelBelow = 34; // from the button's top
 
-constexpr int CleanGlyph = 34;
-constexpr int SubstancesGlyph = 32;
-constexpr int HelpGlyph = 32;
 constexpr int MenuPicture = 16;
+
+// One button of the tool strip: its picture (also its object name), the picture's size at 1x, its hint
+// in Greek (translated where it is shown), what it does, and when it can be pressed (always, for none).
+struct TToolRow {
+    const char* Name;
+    int Glyph;
+    const char* Hint;
+    void (*Act)(TChildForm&);
+    bool (*Enabled)(const TChildForm&) = nullptr;
+};
+
+// The strip from the top down; a button is one row here.
+const TToolRow ToolRows[] = {
+    {"CleanSB", 34, QT_TRANSLATE_NOOP("TChildForm", "Καθάρισμα εργαστηρίου"),
+     [](TChildForm& form) { form.CleanBench(); }},
+    {"SubstancesSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Υλικά εργαστηρίου"),
+     [](TChildForm& form) { form.OpenMaterialsMenu(); }},
+    {"HelpSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Βοήθεια"), [](TChildForm& form) { form.ShowHelp(); }},
+    {"SaveSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Αποθήκευση πάγκου"),
+     [](TChildForm& form) { form.FileActions()->Save(); }},
+    {"OpenSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Άνοιγμα πάγκου"),
+     [](TChildForm& form) { form.FileActions()->Open(); }},
+    {"UndoSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Αναίρεση"), [](TChildForm& form) { form.Undo()->Undo(); },
+     [](const TChildForm& form) { return form.Undo()->CanUndo(); }},
+    {"RedoSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Επανάληψη"),
+     [](TChildForm& form) { form.Undo()->Redo(); },
+     [](const TChildForm& form) { return form.Undo()->CanRedo(); }},
+};
 
 // A picture with its white pixels left out, for buttons and menu entries; magnified only pixel by pixel,
 // and read when it is first shown.
@@ -127,18 +153,13 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
     layout->addWidget(FStrip);
 
     // Their hints are given with the window's other texts.
-    FCleanSB = FlatButton(FStrip, QStringLiteral("CleanSB"), QString());
-    FCleanSB->setObjectName(QStringLiteral("CleanSB"));
-    FSubstancesSB = FlatButton(FStrip, QStringLiteral("SubstancesSB"), QString());
-    FSubstancesSB->setObjectName(QStringLiteral("SubstancesSB"));
-    FHelpSB = FlatButton(FStrip, QStringLiteral("HelpSB"), QString());
-    FHelpSB->setObjectName(QStringLiteral("HelpSB"));
-    ShowTexts();
-    for (QFrame*& bevel : FBevels)
-        bevel = Bevel(FStrip);
-    connect(FCleanSB, &QToolButton::clicked, this, [this] { CleanBench(); });
-    connect(FSubstancesSB, &QToolButton::clicked, this, [this] { OpenMaterialsMenu(); });
-    connect(FHelpSB, &QToolButton::clicked, this, [this] { ShowHelp(); });
+    for (const TToolRow& row : ToolRows) {
+        QToolButton* button = FlatButton(FStrip, QLatin1String(row.Name), QString());
+        button->setObjectName(QLatin1String(row.Name));
+        connect(button, &QToolButton::clicked, this, [this, act = row.Act] { act(*this); });
+        FButtons.push_back(button);
+        FBevels.push_back(Bevel(FStrip));
+    }
 
     const auto zoomAction = [this](std::initializer_list<QKeyCombination> keys, auto step) {
         auto* action = new QAction(this);
@@ -160,10 +181,21 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
     keyAction({Qt::Key_F1}, [this] { ShowHelp(); });
     FFileActions = new TBenchFileActions(*this);
     FUndo = new TUndoHistory(*this);
+    FUndo->OnChecked = [this](bool changed) {
+        ShowToolStates();
+        if (FAutosave) FAutosave->Checked(changed, FUndo->PourSeen());
+    };
+    ShowTexts();
+    ShowToolStates();
     keyAction({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}, [this] { close(); });
 
     ApplyZoom();
     resize(FSetup.OuterSize);
+}
+
+void TChildForm::KeepAutosave(TAutosave* autosave) {
+    FAutosave = autosave;
+    FAutosave->Start();
 }
 
 void TChildForm::ShowHelp() {
@@ -202,13 +234,9 @@ void TChildForm::Retranslate() {
 // The lab's texts are Greek, and translated where they are shown.
 void TChildForm::ShowTexts() {
     ShowZoomInTitle();
-    const std::pair<QToolButton*, const char*> hints[] = {
-        {FCleanSB, QT_TRANSLATE_NOOP("TChildForm", "Καθάρισμα εργαστηρίου")},
-        {FSubstancesSB, QT_TRANSLATE_NOOP("TChildForm", "Υλικά εργαστηρίου")},
-        {FHelpSB, QT_TRANSLATE_NOOP("TChildForm", "Βοήθεια")}};
-    for (const auto& [button, hint] : hints) {
-        button->setToolTip(QCoreApplication::translate("TChildForm", hint));
-        button->setAccessibleName(button->toolTip());
+    for (std::size_t i = 0; i < FButtons.size(); ++i) {
+        FButtons[i]->setToolTip(QCoreApplication::translate("TChildForm", ToolRows[i].Hint));
+        FButtons[i]->setAccessibleName(FButtons[i]->toolTip());
     }
     ShowTableHeaders();
 }
@@ -226,6 +254,17 @@ void TChildForm::ShowTableHeaders() {
         return names;
     };
     FNotebook->SetTableHeaders(names(FSetup.TableRows), names(FSetup.TableColumns));
+}
+
+void TChildForm::ShowToolStates() {
+    for (std::size_t i = 0; i < FButtons.size(); ++i)
+        if (ToolRows[i].Enabled) FButtons[i]->setEnabled(ToolRows[i].Enabled(*this));
+}
+
+QToolButton* TChildForm::ToolButton(const char* name) const {
+    for (std::size_t i = 0; i < FButtons.size(); ++i)
+        if (qstrcmp(ToolRows[i].Name, name) == 0) return FButtons[i];
+    return nullptr;
 }
 
 // Its bench goes with it, and with the bench every transfer: the sound they started must not go on.
@@ -334,7 +373,7 @@ TBenchItem* TChildForm::ChooseMenuEntry(int index) {
 }
 
 QPoint TChildForm::MaterialsMenuPosition() const {
-    return mapToGlobal(QPoint(FSetup.StripWidth + 2, SubstancesTop + 2) * FZoom);
+    return mapToGlobal(QPoint((FSetup.StripWidth + 2) * FZoom, SubstancesButton()->y() + 2 * FZoom));
 }
 
 // The factor asked for, or the largest below it at which the whole window still fits on its screen.
@@ -367,14 +406,11 @@ void TChildForm::ApplyZoom() {
     const int z = FZoom;
     FStrip->setFixedWidth(FSetup.StripWidth * z);
     FStrip->setLineWidth(z);
-    FCleanSB->setGeometry(z, CleanTop * z, ButtonSize * z, ButtonSize * z);
-    FCleanSB->setIconSize(QSize(CleanGlyph, CleanGlyph) * z);
-    FSubstancesSB->setGeometry(z, SubstancesTop * z, ButtonSize * z, ButtonSize * z);
-    FSubstancesSB->setIconSize(QSize(SubstancesGlyph, SubstancesGlyph) * z);
-    FHelpSB->setGeometry(z, HelpTop * z, ButtonSize * z, ButtonSize * z);
-    FHelpSB->setIconSize(QSize(HelpGlyph, HelpGlyph) * z);
-    for (int i = 0; i < 3; ++i) {
-        FBevels[i]->setGeometry(0, BevelY[i] * z, FSetup.StripWidth * z, 2 * z);
+    for (std::size_t i = 0; i < FButtons.size(); ++i) {
+        const int top = ButtonTop + RowPitch * static_cast<int>(i);
+        FButtons[i]->setGeometry(z, top * z, ButtonSize * z, ButtonSize * z);
+        FButtons[i]->setIconSize(QSize(ToolRows[i].Glyph, ToolRows[i].Glyph) * z);
+        FBevels[i]->setGeometry(0, (top + BevelBelow) * z, FSetup.StripWidth * z, 2 * z);
         FBevels[i]->setLineWidth(z);
     }
     if (FPopup) ZoomMenu();

@@ -1,4 +1,4 @@
-// TChildForm: the lab window both labs share: the tool strip with its three buttons, the white scrolling
+// TChildForm: the lab window both labs share: the tool strip with its buttons, the white scrolling
 // bench and the materials menu. Opens centred on the screen; the lab hands in what differs. The whole
 // window can be magnified in whole steps, for a projector.
 #pragma once
@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QFrame;
 class QMenu;
@@ -19,6 +20,7 @@ class TBenchView;
 class TBenchItem;
 class TBenchFileActions;
 class TUndoHistory;
+class TAutosave;
 class TNotebook;
 class TNoteTaker;
 
@@ -30,9 +32,15 @@ public:
     TBench* Bench() const;
     TBenchView* BenchView() const { return FBenchView; }
     QMenu* SubstancesPopup();
-    QToolButton* CleanButton() const { return FCleanSB; }
-    QToolButton* SubstancesButton() const { return FSubstancesSB; }
-    QToolButton* HelpButton() const { return FHelpSB; }
+    // A button of the tool strip by its picture's name ("CleanSB"); nullptr for none.
+    QToolButton* ToolButton(const char* name) const;
+    QToolButton* CleanButton() const { return ToolButton("CleanSB"); }
+    QToolButton* SubstancesButton() const { return ToolButton("SubstancesSB"); }
+    QToolButton* HelpButton() const { return ToolButton("HelpSB"); }
+    // The tool strip's buttons from the top down.
+    const std::vector<QToolButton*>& ToolButtons() const { return FButtons; }
+    // Enables and disables the buttons that can be pressed only at times (undo, redo) as the bench is now.
+    void ShowToolStates();
     const TLabSetup& Setup() const { return FSetup; }
 
     // The menu's actions, for tests and for the popup: creates entry i at (1, 1) of the visible bench.
@@ -43,6 +51,10 @@ public:
     void ReplaceBench(TBenchView* view);
     TBenchFileActions* FileActions() const { return FFileActions; }
     TUndoHistory* Undo() const { return FUndo; }
+    // The programs' autosave, told after every check of the undo history; none in a window of the tests
+    // unless one is given. The window owns it.
+    void KeepAutosave(TAutosave* autosave);
+    TAutosave* Autosave() const { return FAutosave; }
     // The lab notebook: kept by the window, so it outlives a cleared bench.
     TNotebook& Notebook() const { return *FNotebook; }
     // Opens the materials menu 2 pixels right of the tool strip and 2 below the top of its button.
@@ -83,16 +95,15 @@ private:
 
     TLabSetup FSetup;
     TBenchView* FBenchView = nullptr;
-    QToolButton* FCleanSB = nullptr;
-    QToolButton* FSubstancesSB = nullptr;
-    QToolButton* FHelpSB = nullptr;
+    std::vector<QToolButton*> FButtons;
     THelpWindow* FHelp = nullptr;
     QMenu* FPopup = nullptr;
     QFrame* FStrip = nullptr;
-    QFrame* FBevels[3] = {nullptr, nullptr, nullptr};
+    std::vector<QFrame*> FBevels;
     QStyle* FMenuStyle = nullptr;
     TBenchFileActions* FFileActions = nullptr;
     TUndoHistory* FUndo = nullptr;
+    TAutosave* FAutosave = nullptr;
     std::unique_ptr<TNotebook> FNotebook;
     std::unique_ptr<TNoteTaker> FNoteTaker;
     int FZoom = 1;

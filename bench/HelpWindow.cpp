@@ -1,12 +1,15 @@
-// The help window: its three pages, made in the language in force, and the language chooser below them.
+// The help window: its three pages, made in the language in force, and the teacher's settings below them.
 #include "HelpWindow.h"
 
+#include "Autosave.h"
 #include "LanguageChoice.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -58,6 +61,11 @@ THelpWindow::THelpWindow(QWidget* parent, QString labTitle,
     row->addWidget(FLanguage);
     row->addStretch(1);
     layout->addLayout(row);
+    // On a line of its own, so that the window's least width stays that of its widest line at every zoom.
+    FComesBack = new QCheckBox(this);
+    FComesBack->setObjectName(QStringLiteral("BenchComesBack"));
+    connect(FComesBack, &QCheckBox::toggled, this, [](bool on) { Autosave::SetComesBack(on); });
+    layout->addWidget(FComesBack);
     connect(FLanguage, &QComboBox::activated, this, [this, chooseLanguage](int index) {
         const QString lang = FLanguage->itemData(index).toString();
         if (lang != LanguageChoice::InUse()) chooseLanguage(lang);
@@ -84,10 +92,16 @@ void THelpWindow::Retranslate() {
     FKeys->setPlainText(KeysText());
     FAbout->setText(AboutText());
     FLanguage->setCurrentIndex(std::max(0, FLanguage->findData(LanguageChoice::InUse())));
+    FComesBack->setText(
+        QCoreApplication::translate("THelpWindow", "Ο πάγκος επανέρχεται στην επόμενη εκκίνηση"));
+    FComesBack->setChecked(Autosave::ComesBack());
 }
 
 void THelpWindow::SetZoom(const QFont& font, int zoom) {
     setFont(font);
+    // The layout's least size follows the new font now, not at its next turn: else a window going back to
+    // a smaller font keeps the larger one's least width.
+    if (layout()) layout()->activate();
     QSize wanted = size() * zoom / FZoom;
     FZoom = zoom;
     if (const QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
@@ -106,6 +120,8 @@ QString THelpWindow::KeysText() const {
         "Enter: σήκωμα του αντικειμένου για να δράσει σε άλλο· Tab ή βέλη: ο επόμενος στόχος που το "
         "δέχεται· Enter: άδειασμα, ζύγισμα, ανάδευση ή πέταγμα· Esc: επιστροφή\n"
         "Delete: στον κάδο απορριμμάτων\n"
+        "Ctrl+S: αποθήκευση του πάγκου σε αρχείο · Ctrl+Shift+S: με άλλο όνομα · Ctrl+O: άνοιγμα αρχείου\n"
+        "Ctrl+Z: αναίρεση · Ctrl+Shift+Z, Ctrl+Y: επανάληψη\n"
         "Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου\n"
         "F1: αυτή η βοήθεια · Ctrl+Q, Ctrl+W: κλείσιμο");
 }

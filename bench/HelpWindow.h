@@ -1,11 +1,13 @@
 // THelpWindow: the lab's help beside the bench: the teacher's guide, the keys, and what the program is and
-// under which licence; and the choice of the language the program speaks.
+// under which licence; and the teacher's settings: the language the program speaks, and whether the bench
+// comes back at the next start.
 #pragma once
 
 #include <QDialog>
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -31,6 +33,8 @@ public:
     QString KeysText() const;
     QString AboutText() const;
     QComboBox* Language() const { return FLanguage; }
+    // The teacher's choice that the bench comes back at every start.
+    QCheckBox* BenchComesBack() const { return FComesBack; }
 
 private:
     QString FLabTitle;
@@ -40,4 +44,5 @@ private:
     QTextBrowser* FKeys = nullptr;
     QLabel* FAbout = nullptr;
     QComboBox* FLanguage = nullptr;
+    QCheckBox* FComesBack = nullptr;
 };

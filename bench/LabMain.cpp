@@ -2,6 +2,7 @@
 #include "LabMain.h"
 
 #include "AfterFirstFrame.h"
+#include "Autosave.h"
 #include "BenchFileActions.h"
 #include "ChildForm.h"
 #include "LabLanguage.h"
@@ -13,6 +14,8 @@
 #include "platform/FontFamilies.h"
 #include "platform/PngFile.h"
 #include "platform/Sound.h"
+#include "platform/StateFolder.h"
+#include "platform/Timers.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -130,6 +133,20 @@ int RunLab(int argc, char** argv, TLab lab, const std::function<TChildForm*()>& 
             CheckFontFamily(face);
     });
     form->show();
-    if (!options.File.isEmpty()) form->FileActions()->OpenAndTell(options.File);
-    return app->exec();
+    // Taken before the window writes its first bench there, so that the one kept from before is seen.
+    auto* autosave = new TAutosave(*form, StateFolder(program), OwnTimers());
+    // Its first write waits for the disk: when nothing is opened, after the first frame, before which
+    // nothing can change (a file's or the offer's message box would let the first frame by unseen).
+    const bool nothingOpened = options.File.isEmpty() && !autosave->Found();
+    if (!options.File.isEmpty())
+        form->FileActions()->OpenAndTell(options.File);
+    else
+        autosave->Offer();
+    if (nothingOpened)
+        AfterFirstFrame(app.get(), [&form, autosave] { form->KeepAutosave(autosave); });
+    else
+        form->KeepAutosave(autosave);
+    const int code = app->exec();
+    autosave->Close();
+    return code;
 }

@@ -3,16 +3,11 @@
 
 #include "LabNaming.h"
 #include "LabOptions.h"
-
-#include <QSettings>
+#include "LabSettings.h"
 
 namespace LanguageChoice {
 namespace {
 
-// One settings file for both programs: a teacher who chose a language in one finds it in the other.
-QSettings Settings() {
-    return QSettings(QStringLiteral("chemistrylabs"), QStringLiteral("labs"));
-}
 const QString LanguageKey = QStringLiteral("language");
 
 std::unique_ptr<TLabLanguage>& Current() {
@@ -34,7 +29,7 @@ QString NativeName(const QString& lang) {
 QString AtStart(const QStringList& arguments) {
     const QString asked = RequestedLanguage(arguments, QString());
     if (!asked.isEmpty()) return asked;
-    const QString remembered = Settings().value(LanguageKey).toString();
+    const QString remembered = LabSettings().value(LanguageKey).toString();
     return Offered().contains(remembered) ? remembered : QStringLiteral("el");
 }
 
@@ -53,7 +48,7 @@ bool Switch(const QString& lang) {
     auto language = std::make_unique<TLabLanguage>(lang);
     if (!Offered().contains(lang) || !language->Known()) return false;
     Use(std::move(language));
-    Settings().setValue(LanguageKey, lang);
+    LabSettings().setValue(LanguageKey, lang);
     return true;
 }
 

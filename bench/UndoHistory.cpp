@@ -64,16 +64,21 @@ bool TUndoHistory::Pouring() const {
 void TUndoHistory::Check() {
     if (!FForm.Bench()) return;
     const QByteArray bytes = Taken();
-    if (FCurrent >= 0 && bytes == FSteps[static_cast<std::size_t>(FCurrent)]) return;
+    if (FCurrent >= 0 && bytes == FSteps[static_cast<std::size_t>(FCurrent)]) return Tell(false);
     FSteps.erase(FSteps.begin() + (FCurrent + 1), FSteps.end());
     if (FCurrent >= 0 && Pouring()) {
         FPourSeen = true;
-        return;
+        return Tell(false);
     }
     FPourSeen = false;
     FSteps.push_back(bytes);
     if (FSteps.size() > MaxSteps) FSteps.pop_front();
     FCurrent = static_cast<int>(FSteps.size()) - 1;
+    Tell(true);
+}
+
+void TUndoHistory::Tell(bool changed) {
+    if (OnChecked) OnChecked(changed);
 }
 
 bool TUndoHistory::Undo() {
@@ -81,12 +86,14 @@ bool TUndoHistory::Undo() {
     if (Pouring()) {
         FPourSeen = false;
         Restore(FSteps[static_cast<std::size_t>(FCurrent)]);
+        Tell(true);
         return true;
     }
     Check();
     if (FCurrent == 0) return false;
     --FCurrent;
     Restore(FSteps[static_cast<std::size_t>(FCurrent)]);
+    Tell(true);
     return true;
 }
 
@@ -94,6 +101,7 @@ bool TUndoHistory::Redo() {
     if (!FForm.Bench() || FCurrent + 1 >= Steps() || Pouring()) return false;
     ++FCurrent;
     Restore(FSteps[static_cast<std::size_t>(FCurrent)]);
+    Tell(true);
     return true;
 }
 

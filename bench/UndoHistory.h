@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <deque>
+#include <functional>
 
 class TBench;
 class TChildForm;
@@ -29,6 +30,14 @@ public:
     // While something pours, Undo ends the transfer by going back to the last step, which has none.
     bool Undo();
     bool Redo();
+    // Whether Undo or Redo would change the bench now.
+    bool CanUndo() const { return FCurrent > 0 || FPourSeen; }
+    bool CanRedo() const { return FCurrent + 1 < Steps() && !FPourSeen; }
+    // Whether a pour the history has seen is going on: no step is taken until it ends.
+    bool PourSeen() const { return FPourSeen; }
+    // Told after every check, undo and redo; changed when the bench became another step (an action
+    // finished, or one was undone or redone).
+    std::function<void(bool changed)> OnChecked;
     int Steps() const { return static_cast<int>(FSteps.size()); }
     int Current() const { return FCurrent; }
     // The bytes of every step together.
@@ -38,6 +47,7 @@ private:
     QByteArray Taken() const;
     bool Pouring() const;
     void Restore(const QByteArray& bytes);
+    void Tell(bool changed);
 
     TChildForm& FForm;
     // The last snapshot taken and its bytes: most gestures end on the bench the last one left.

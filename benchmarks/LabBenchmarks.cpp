@@ -1,5 +1,7 @@
 // Benchmarks of the work a lab does every 100 ms while material is poured or every 50 ms while the rod
-// stirs, and of painting a full bench.
+// stirs, of painting a full bench, and of keeping a bench (undo, the file, the autosave).
+#include "bench/Autosave.h"
+#include "bench/BenchFileActions.h"
 #include "bench/ChildForm.h"
 #include "bench/LabNaming.h"
 #include "bench/ReagentContainer.h"
@@ -20,6 +22,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -73,6 +76,35 @@ double PourTickCpuMs() {
     const double perTick = (ThreadCpuMs() - start) / 190;
     TBenchAccessible::SetClock(nullptr);
     return perTick;
+}
+
+// Fifty items from the menu, in rows, on a lab window's bench.
+void FillFiftyItems(TChildForm& form) {
+    const auto& menu = form.Setup().Menu;
+    for (std::size_t i = 0, made = 0; made < 50; ++i)
+        if (menu[i % menu.size()].Create) {
+            TBenchItem* item = form.ChooseMenuEntry(static_cast<int>(i % menu.size()));
+            item->SetBounds(static_cast<int>(made % 10) * 70, static_cast<int>(made / 10) * 90, item->Width(),
+                            item->Height());
+            ++made;
+        }
+}
+
+// Water pouring into a beaker in a lab window, with or without the programs' autosave on its own timers:
+// the CPU time of a tick, in ms, averaged over 190 of them.
+double WindowPourTickCpuMs(bool autosave) {
+    TBenchFixture fixture;
+    QTemporaryDir folder;
+    TSolutionForm form;
+    form.show();
+    if (autosave) form.KeepAutosave(new TAutosave(form, folder.path(), OwnTimers()));
+    TBenchItem* beaker = form.ChooseMenuEntry(0);
+    Gestures::LeftDrag(*form.Bench(), beaker, 150, 120);
+    TBenchItem* bottle = form.ChooseMenuEntry(5);
+    Gestures::RightDragToPoint(*form.Bench(), bottle, Gestures::Centre(beaker), false);
+    const double start = ThreadCpuMs();
+    fixture.clock.Advance(190 * 100);
+    return (ThreadCpuMs() - start) / 190;
 }
 
 double Median(std::vector<double> values) {
@@ -273,14 +305,7 @@ private slots:
     void undoStepsOfFiftyItems() {
         TSolutionForm form;
         form.show();
-        const auto& menu = form.Setup().Menu;
-        for (std::size_t i = 0, made = 0; made < 50; ++i)
-            if (menu[i % menu.size()].Create) {
-                TBenchItem* item = form.ChooseMenuEntry(static_cast<int>(i % menu.size()));
-                item->SetBounds(static_cast<int>(made % 10) * 70, static_cast<int>(made / 10) * 90,
-                                item->Width(), item->Height());
-                ++made;
-            }
+        FillFiftyItems(form);
         form.Undo()->Check();
         for (int i = 0; i < 100; ++i)
             Gestures::LeftDrag(*form.Bench(), form.Bench()->Controls().back(), i % 2 ? -5 : 5, 0);
@@ -290,6 +315,53 @@ private slots:
         QBENCHMARK {
             form.Undo()->Undo();
         }
+    }
+
+    // A bench of 50 items kept in a file, whole (the snapshot, the JSON and the atomic write), as Ctrl+S
+    // and every autosave do it. The time includes waiting for the disk to confirm the file (which a
+    // loaded disk stretches); the CPU time of one save, the median of 21, is printed besides.
+    void saveFiftyItems() {
+        QTemporaryDir folder;
+        TSolutionForm form;
+        form.show();
+        FillFiftyItems(form);
+        const QString path = folder.filePath(QStringLiteral("bench.solution"));
+        std::vector<double> cpu;
+        for (int i = 0; i < 21; ++i) {
+            const double start = ThreadCpuMs();
+            (void)form.FileActions()->SaveTo(path);
+            cpu.push_back(ThreadCpuMs() - start);
+        }
+        qInfo("saving 50 items: %.2f ms of CPU", Median(cpu));
+        QBENCHMARK {
+            QVERIFY(form.FileActions()->SaveTo(path).isEmpty());
+        }
+    }
+
+    // The same file opened: read, checked whole, laid out on a fresh bench and shown in the bench's place.
+    void openFiftyItems() {
+        QTemporaryDir folder;
+        TSolutionForm form;
+        form.show();
+        FillFiftyItems(form);
+        const QString path = folder.filePath(QStringLiteral("bench.solution"));
+        QVERIFY(form.FileActions()->SaveTo(path).isEmpty());
+        QBENCHMARK {
+            QVERIFY(form.FileActions()->OpenFrom(path).isEmpty());
+        }
+    }
+
+    // A pour's tick in a lab window with the autosave on and without it, alternately 15 times: the
+    // autosave writes on its own timer, so a tick costs the same; prints both medians and their ratio.
+    void pourTickWithAutosave() {
+        std::vector<double> without, with;
+        for (int run = 0; run < 15; ++run) {
+            without.push_back(WindowPourTickCpuMs(false));
+            with.push_back(WindowPourTickCpuMs(true));
+        }
+        const double off = Median(without), on = Median(with);
+        qInfo("a pour's tick: %.1f us without the autosave, %.1f us with it (%.2f times)", off * 1000,
+              on * 1000, on / off);
     }
 };
 

@@ -43,6 +43,43 @@ private:
     TBeatTimers FBeat;
 };
 
+// A timer that fires on its own Qt timer; destroyed from its own callback, the Qt timer goes once the
+// signal is over. Parented to the application, it goes with it at the latest.
+class TOwnTimer : public TTimer {
+public:
+    TOwnTimer(int intervalMs, std::function<void()> onTimer)
+        : FTimer(new QTimer(QCoreApplication::instance())) {
+        FTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(FTimer, &QTimer::timeout, std::move(onTimer));
+        FTimer->start(intervalMs);
+    }
+    ~TOwnTimer() override {
+        if (!FTimer) return;
+        FTimer->stop();
+        FTimer->disconnect();
+        FTimer->deleteLater();
+    }
+    int Interval() const override { return FTimer ? FTimer->interval() : 0; }
+
+private:
+    QPointer<QTimer> FTimer;
+};
+
+class TOwnTimers : public TTimerService {
+public:
+    std::unique_ptr<TTimer> CreateTimer(int intervalMs, std::function<void()> onTimer) override {
+        return std::make_unique<TOwnTimer>(intervalMs, std::move(onTimer));
+    }
+    long long Now() const override { return FClock.elapsed(); }
+
+private:
+    QElapsedTimer FClock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+};
+
 TTimerService*& Current() {
     static TTimerService* current = nullptr;
     return current;
@@ -53,6 +90,11 @@ TTimerService*& Current() {
 TTimerService& Timers() {
     static TQtBeat beat;
     return Current() ? *Current() : beat.Service();
+}
+
+TTimerService& OwnTimers() {
+    static TOwnTimers timers;
+    return timers;
 }
 
 void SetTimerService(TTimerService* service) {

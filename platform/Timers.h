@@ -27,6 +27,10 @@ TTimerService& Timers();
 // Sets the service in force (none: back to the shared beat). The caller keeps ownership.
 void SetTimerService(TTimerService* service);
 
+// Timers each on a Qt timer of their own, off the shared beat: for work that must never fall inside a
+// beat of the bench's ticks (the autosave).
+TTimerService& OwnTimers();
+
 // A timer from the service in force for an item's work; when the service refuses one, the pupil is told
 // "No more Timers" and none is returned, and the program carries on.
 std::unique_ptr<TTimer> CreateItemTimer(int intervalMs, std::function<void()> onTimer);

@@ -437,6 +437,25 @@
     </message>
 </context>
 <context>
+    <name>TAutosave</name>
+    <message>
+        <source>Να επανέλθει ο πάγκος;</source>
+        <translation>Bring the bench back?</translation>
+    </message>
+    <message>
+        <source>Το πρόγραμμα σταμάτησε απότομα την προηγούμενη φορά· ο πάγκος του κρατήθηκε.</source>
+        <translation>The program stopped suddenly last time; its bench was kept.</translation>
+    </message>
+    <message>
+        <source>Επαναφορά</source>
+        <translation>Bring it back</translation>
+    </message>
+    <message>
+        <source>Άδειος πάγκος</source>
+        <translation>Empty bench</translation>
+    </message>
+</context>
+<context>
     <name>TBalance</name>
     <message>
         <source>%1 με %2 στον δίσκο: %3</source>
@@ -460,6 +479,22 @@
     <message>
         <source>Πάγκος εργαστηρίου</source>
         <translation>Lab bench</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση πάγκου</source>
+        <translation>Save the bench</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα πάγκου</source>
+        <translation>Open a bench</translation>
+    </message>
+    <message>
+        <source>Αναίρεση</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Επανάληψη</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
@@ -499,6 +534,8 @@
 Shift+Διάστημα: διπλό κλικ
 Enter: σήκωμα του αντικειμένου για να δράσει σε άλλο· Tab ή βέλη: ο επόμενος στόχος που το δέχεται· Enter: άδειασμα, ζύγισμα, ανάδευση ή πέταγμα· Esc: επιστροφή
 Delete: στον κάδο απορριμμάτων
+Ctrl+S: αποθήκευση του πάγκου σε αρχείο · Ctrl+Shift+S: με άλλο όνομα · Ctrl+O: άνοιγμα αρχείου
+Ctrl+Z: αναίρεση · Ctrl+Shift+Z, Ctrl+Y: επανάληψη
 Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου
 F1: αυτή η βοήθεια · Ctrl+Q, Ctrl+W: κλείσιμο</source>
         <translation>Tab, Shift+Tab: the next or the previous button or item of the bench
@@ -508,12 +545,18 @@ Space: a click on the item (stops the pouring, takes it off the balance, takes o
 Shift+Space: a double click
 Enter: takes up the item to act on another; Tab or arrows: the next target that takes it; Enter: pour, weigh, stir or throw away; Esc: back
 Delete: into the waste bin
+Ctrl+S: save the bench in a file · Ctrl+Shift+S: under another name · Ctrl+O: open a file
+Ctrl+Z: undo · Ctrl+Shift+Z, Ctrl+Y: redo
 Ctrl+plus, Ctrl+minus, Ctrl+0: magnify the window
 F1: this help · Ctrl+Q, Ctrl+W: close</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Έκδοση %2&lt;/p&gt;&lt;p&gt;Ελεύθερο λογισμικό με την άδεια GNU General Public License, έκδοση 3 ή νεότερη (GPL-3.0-or-later): μπορείτε να το μοιράζεστε και να το αλλάζετε με τους όρους της.&lt;/p&gt;&lt;p&gt;Τις εικόνες και τους ήχους τους σχεδίασαν και τους έφτιαξαν τα εργαλεία του ίδιου του έργου (tools/artwork), με την ίδια άδεια.&lt;/p&gt;&lt;p&gt;Χρησιμοποιεί τη Qt %3 με την άδεια GNU LGPL.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share and change it under its terms.&lt;/p&gt;&lt;p&gt;The pictures and sounds were drawn and made by the project&apos;s own tools (tools/artwork), under the same licence.&lt;/p&gt;&lt;p&gt;Uses Qt %3 under the GNU LGPL.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ο πάγκος επανέρχεται στην επόμενη εκκίνηση</source>
+        <translation>The bench comes back at the next start</translation>
     </message>
 </context>
 <context>

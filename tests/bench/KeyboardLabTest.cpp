@@ -90,24 +90,29 @@ private slots:
         UseDefaultServices();
     }
 
-    // Tab goes through the three tool buttons and then the bench's items, Shift+Tab back; Space presses a
-    // button.
+    // Tab goes through the tool buttons that can be pressed and then the bench's items, Shift+Tab back;
+    // Space presses a button.
     void tabGoesThroughTheStripAndTheBench() {
         Open(true);
-        QCOMPARE(QApplication::focusWidget(), form->CleanButton());
-        Key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->SubstancesButton());
-        Key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->HelpButton());
-        Key(Qt::Key_Tab);
+        std::vector<QWidget*> strip;
+        for (QToolButton* button : form->ToolButtons())
+            if (button->isEnabled()) strip.push_back(button);
+        QCOMPARE(strip.front(), form->CleanButton());
+        QVERIFY(!form->ToolButton("UndoSB")->isEnabled());
+        for (QWidget* button : strip) {
+            QCOMPARE(QApplication::focusWidget(), button);
+            Key(Qt::Key_Tab);
+        }
         QCOMPARE(QApplication::focusWidget(), form->BenchView()->Surface());
         QCOMPARE(Bench()->KeyFocus(), Bench()->Controls().front());
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->CleanButton());
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form->BenchView()->Surface());
-        Key(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), form->HelpButton());
+        for (auto button = strip.rbegin(); *button != form->SubstancesButton(); ++button) {
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), *button);
+        }
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form->SubstancesButton());
         Key(Qt::Key_Space);

@@ -108,6 +108,32 @@ private slots:
         QCOMPARE(static_cast<int>(ReportAll(Bench()).size()), 2);
     }
 
+    // The strip's undo and redo buttons can be pressed exactly when there is something to take back or do
+    // again, and press the same undo and redo; during a pour undo ends it and redo is off.
+    void theStripsButtonsFollowTheHistory() {
+        QToolButton* undo = form->ToolButton("UndoSB");
+        QToolButton* redo = form->ToolButton("RedoSB");
+        const auto states = [&] { return std::pair(undo->isEnabled(), redo->isEnabled()); };
+        QCOMPARE(states(), std::pair(false, false));
+        LabWindows::FromMenu(*form, "CMGlass250ml");
+        QCOMPARE(states(), std::pair(true, false));
+        undo->click();
+        QCOMPARE(static_cast<int>(ReportAll(Bench()).size()), 1);
+        QCOMPARE(states(), std::pair(false, true));
+        redo->click();
+        QCOMPARE(static_cast<int>(ReportAll(Bench()).size()), 2);
+        QCOMPARE(states(), std::pair(true, false));
+        auto* beaker = dynamic_cast<TBenchItem*>(Bench().Controls().back());
+        Gestures::LeftDrag(Bench(), beaker, 150, 120);
+        TBenchItem* water = LabWindows::FromMenu(*form, "CMWater");
+        Gestures::RightDragToPoint(Bench(), water, Gestures::Centre(beaker), false);
+        QVERIFY(Pouring(Bench()));
+        QCOMPARE(states(), std::pair(true, false));
+        undo->click();
+        QVERIFY(!Pouring(Bench()));
+        QCOMPARE(states(), std::pair(true, false));
+    }
+
     // A new action after an undo: what was undone is gone.
     void newActionDropsRedo() {
         TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml");

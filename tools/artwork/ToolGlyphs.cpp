@@ -1,5 +1,6 @@
-// The three tool-strip glyphs: a straw broom (clear the bench), a group of glassware (the materials) and a
-// yellow question mark on a blue disc (help).
+// The tool-strip glyphs: a straw broom (clear the bench), a group of glassware (the materials), a yellow
+// question mark on a blue disc (help), a diskette (save), an open folder (open) and a turning arrow each way
+// (undo, redo).
 #include "Artwork.h"
 #include "Palette.h"
 #include "Sketch.h"
@@ -73,10 +74,64 @@ TSketch QuestionMark() {
     return help;
 }
 
+TSketch Diskette() {
+    TSketch disk(32, 32);
+    // The case, its top right corner cut off, then the metal shutter with its slot and the paper label.
+    disk.Polygon({{3, 3}, {25, 3}, {28, 6}, {28, 28}, {3, 28}}, Palette::Navy, Palette::Black);
+    disk.Fill(9, 4, 22, 12, Palette::Silver);
+    disk.Frame(9, 4, 22, 12, Palette::Black);
+    disk.Fill(17, 6, 19, 10, Palette::Navy);
+    disk.Fill(7, 16, 24, 27, Palette::Silver);
+    disk.Frame(7, 16, 24, 27, Palette::Black);
+    for (int y : {19, 22, 25})
+        disk.Line(9, y, 22, y, Palette::Gray);
+    return disk;
+}
+
+TSketch OpenFolder() {
+    TSketch folder(32, 32);
+    // The back of the folder with its tab; the front flap, opened towards the viewer, last.
+    folder.Polygon({{2, 7}, {10, 7}, {12, 9}, {25, 9}, {25, 27}, {2, 27}}, Palette::Olive, Palette::Black);
+    // A sheet of paper standing in it, in front of the back and behind the flap.
+    folder.Fill(7, 4, 21, 14, Palette::White);
+    folder.Frame(7, 4, 21, 14, Palette::Black);
+    for (int y : {7, 10})
+        folder.Line(9, y, 19, y, Palette::Gray);
+    folder.Polygon({{8, 15}, {30, 15}, {24, 27}, {2, 27}}, Palette::Yellow, Palette::Black);
+    return folder;
+}
+
+// An arrow that turns back to the left: its head on the upper left, its shaft round the right and back
+// under itself, green with a dark edge.
+TSketch TurningArrow() {
+    TSketch shape(32, 32);
+    shape.Polygon({{2, 12}, {11, 3}, {11, 21}}, Palette::Green);
+    shape.Fill(11, 10, 20, 14, Palette::Green);
+    shape.Fill(12, 25, 20, 29, Palette::Green);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 20; x < 32; ++x) {
+            const double dx = x - 20, dy = y - 19.5, r2 = dx * dx + dy * dy;
+            if (r2 <= 9.5 * 9.5 && r2 >= 4.5 * 4.5) shape.Pixel(x, y, Palette::Green);
+        }
+    TSketch arrow(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            if (shape.At(x, y) == Palette::White) continue;
+            const bool edge = shape.At(x - 1, y) == Palette::White || shape.At(x + 1, y) == Palette::White ||
+                              shape.At(x, y - 1) == Palette::White || shape.At(x, y + 1) == Palette::White;
+            arrow.Pixel(x, y, edge ? Palette::Green : Palette::Lime);
+        }
+    return arrow;
+}
+
 } // namespace
 
 void AddToolGlyphs(TPictures& pictures) {
     pictures.append({"CleanSB", Broom().Image()});
     pictures.append({"SubstancesSB", Glassware().Image()});
     pictures.append({"HelpSB", QuestionMark().Image()});
+    pictures.append({"SaveSB", Diskette().Image()});
+    pictures.append({"OpenSB", OpenFolder().Image()});
+    pictures.append({"UndoSB", TurningArrow().Image()});
+    pictures.append({"RedoSB", TurningArrow().MirroredLeftRight().Image()});
 }
