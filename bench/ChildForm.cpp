@@ -6,6 +6,7 @@
 #include "HelpWindow.h"
 #include "LanguageChoice.h"
 #include "Notebook.h"
+#include "NotebookWindow.h"
 #include "ReagentContainer.h"
 #include "UndoHistory.h"
 #include "WastesBox.h"
@@ -41,11 +42,13 @@ constexpr int ButtonSize = 34;
 constexpr int CleanTop = 1;
 constexpr int SubstancesTop = 37;
 constexpr int HelpTop = 73;
-constexpr int BevelY[] = {35, 71, 107};
+constexpr int NotebookTop = 109;
+constexpr int BevelY[] = {35, 71, 107, 143};
 
 constexpr int CleanGlyph = 34;
 constexpr int SubstancesGlyph = 32;
 constexpr int HelpGlyph = 32;
+constexpr int NotebookGlyph = 32;
 constexpr int MenuPicture = 16;
 
 // A picture with its white pixels left out, for buttons and menu entries; magnified only pixel by pixel,
@@ -128,12 +131,15 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
     FSubstancesSB->setObjectName(QStringLiteral("SubstancesSB"));
     FHelpSB = FlatButton(FStrip, QStringLiteral("HelpSB"), QString());
     FHelpSB->setObjectName(QStringLiteral("HelpSB"));
+    FNotebookSB = FlatButton(FStrip, QStringLiteral("NotebookSB"), QString());
+    FNotebookSB->setObjectName(QStringLiteral("NotebookSB"));
     ShowTexts();
     for (QFrame*& bevel : FBevels)
         bevel = Bevel(FStrip);
     connect(FCleanSB, &QToolButton::clicked, this, [this] { CleanBench(); });
     connect(FSubstancesSB, &QToolButton::clicked, this, [this] { OpenMaterialsMenu(); });
     connect(FHelpSB, &QToolButton::clicked, this, [this] { ShowHelp(); });
+    connect(FNotebookSB, &QToolButton::clicked, this, [this] { ToggleNotebook(); });
 
     const auto zoomAction = [this](std::initializer_list<QKeyCombination> keys, auto step) {
         auto* action = new QAction(this);
@@ -153,6 +159,10 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
         addAction(action);
     };
     keyAction({Qt::Key_F1}, [this] { ShowHelp(); });
+    FNotebookKey = new QAction(this);
+    FNotebookKey->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(FNotebookKey, &QAction::triggered, this, [this] { ToggleNotebook(); });
+    addAction(FNotebookKey);
     FFileActions = new TBenchFileActions(*this);
     FUndo = new TUndoHistory(*this);
     keyAction({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}, [this] { close(); });
@@ -171,10 +181,21 @@ void TChildForm::ShowHelp() {
     FHelp->activateWindow();
 }
 
+void TChildForm::ToggleNotebook() {
+    if (!FNotebookWindow) {
+        FNotebookWindow = new TNotebookWindow(*FNotebook, this, FSetup.Title);
+        FNotebookWindow->SetZoom(FZoom);
+        // F9 hides it again from its own window too.
+        FNotebookWindow->addAction(FNotebookKey);
+    }
+    FNotebookWindow->setVisible(!FNotebookWindow->isVisible());
+}
+
 void TChildForm::ChooseLanguage(const QString& lang) {
     if (!LanguageChoice::Switch(lang)) return;
     Retranslate();
     if (FHelp) FHelp->Retranslate();
+    if (FNotebookWindow) FNotebookWindow->Retranslate();
 }
 
 // The items' hints are translated as they are shown; the bottles and boxes on the bench take the labels of
@@ -199,7 +220,8 @@ void TChildForm::ShowTexts() {
     const std::pair<QToolButton*, const char*> hints[] = {
         {FCleanSB, QT_TRANSLATE_NOOP("TChildForm", "Καθάρισμα εργαστηρίου")},
         {FSubstancesSB, QT_TRANSLATE_NOOP("TChildForm", "Υλικά εργαστηρίου")},
-        {FHelpSB, QT_TRANSLATE_NOOP("TChildForm", "Βοήθεια")}};
+        {FHelpSB, QT_TRANSLATE_NOOP("TChildForm", "Βοήθεια")},
+        {FNotebookSB, QT_TRANSLATE_NOOP("TChildForm", "Σημειωματάριο εργαστηρίου")}};
     for (const auto& [button, hint] : hints) {
         button->setToolTip(QCoreApplication::translate("TChildForm", hint));
         button->setAccessibleName(button->toolTip());
@@ -208,6 +230,8 @@ void TChildForm::ShowTexts() {
 
 // Its bench goes with it, and with the bench every transfer: the sound they started must not go on.
 TChildForm::~TChildForm() {
+    // Before the notebook it listens to.
+    delete FNotebookWindow;
     delete FBenchView;
     FBenchView = nullptr;
     PlaySound(nullptr);
@@ -347,7 +371,9 @@ void TChildForm::ApplyZoom() {
     FSubstancesSB->setIconSize(QSize(SubstancesGlyph, SubstancesGlyph) * z);
     FHelpSB->setGeometry(z, HelpTop * z, ButtonSize * z, ButtonSize * z);
     FHelpSB->setIconSize(QSize(HelpGlyph, HelpGlyph) * z);
-    for (int i = 0; i < 3; ++i) {
+    FNotebookSB->setGeometry(z, NotebookTop * z, ButtonSize * z, ButtonSize * z);
+    FNotebookSB->setIconSize(QSize(NotebookGlyph, NotebookGlyph) * z);
+    for (int i = 0; i < 4; ++i) {
         FBevels[i]->setGeometry(0, BevelY[i] * z, FSetup.StripWidth * z, 2 * z);
         FBevels[i]->setLineWidth(z);
     }
@@ -355,6 +381,7 @@ void TChildForm::ApplyZoom() {
     // The hints of the buttons and the items are read from the back of the room too.
     QToolTip::setFont(ZoomedFont());
     if (FBenchView) FBenchView->SetZoom(z);
+    if (FNotebookWindow) FNotebookWindow->SetZoom(z);
 }
 
 void TChildForm::OpenMaterialsMenu() {

@@ -1,4 +1,4 @@
-// TChildForm: the lab window both labs share: the tool strip with its three buttons, the white scrolling
+// TChildForm: the lab window both labs share: the tool strip with its four buttons, the white scrolling
 // bench and the materials menu. Opens centred on the screen; the lab hands in what differs. The whole
 // window can be magnified in whole steps, for a projector.
 #pragma once
@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QAction;
 class QFrame;
 class QMenu;
 class QStyle;
@@ -20,6 +21,7 @@ class TBenchItem;
 class TBenchFileActions;
 class TUndoHistory;
 class TNotebook;
+class TNotebookWindow;
 
 class TChildForm : public QWidget {
 public:
@@ -32,6 +34,7 @@ public:
     QToolButton* CleanButton() const { return FCleanSB; }
     QToolButton* SubstancesButton() const { return FSubstancesSB; }
     QToolButton* HelpButton() const { return FHelpSB; }
+    QToolButton* NotebookButton() const { return FNotebookSB; }
     const TLabSetup& Setup() const { return FSetup; }
 
     // The menu's actions, for tests and for the popup: creates entry i at (1, 1) of the visible bench.
@@ -44,6 +47,9 @@ public:
     TUndoHistory* Undo() const { return FUndo; }
     // The lab notebook: kept by the window, so it outlives a cleared bench.
     TNotebook& Notebook() const { return *FNotebook; }
+    // F9 and the notebook button: the notebook's window beside this one, made when first asked for.
+    void ToggleNotebook();
+    TNotebookWindow* NotebookWindow() const { return FNotebookWindow; }
     // Opens the materials menu 2 pixels right of the tool strip and 2 below the top of its button.
     void OpenMaterialsMenu();
     QPoint MaterialsMenuPosition() const;
@@ -84,14 +90,17 @@ private:
     QToolButton* FCleanSB = nullptr;
     QToolButton* FSubstancesSB = nullptr;
     QToolButton* FHelpSB = nullptr;
+    QToolButton* FNotebookSB = nullptr;
     THelpWindow* FHelp = nullptr;
     QMenu* FPopup = nullptr;
     QFrame* FStrip = nullptr;
-    QFrame* FBevels[3] = {nullptr, nullptr, nullptr};
+    QFrame* FBevels[4] = {nullptr, nullptr, nullptr, nullptr};
     QStyle* FMenuStyle = nullptr;
     TBenchFileActions* FFileActions = nullptr;
     TUndoHistory* FUndo = nullptr;
     std::unique_ptr<TNotebook> FNotebook;
+    TNotebookWindow* FNotebookWindow = nullptr;
+    QAction* FNotebookKey = nullptr;
     int FZoom = 1;
     bool FShownOnce = false;
     bool FFrameFitted = false;
