@@ -9,6 +9,7 @@
 
 #include "platform/Messages.h"
 
+#include <QCache>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -17,8 +18,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -56,6 +61,19 @@ class TRowsView : public QTableView {
 public:
     using QTableView::QTableView;
 
+    // A row added draws that row and the scroll moves the rest, where the table would draw all it shows
+    // again at each entry.
+    void DrawOnlyRowsAdded() {
+        disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
+        connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, [this](int before, int after) {
+            updateGeometries();
+            verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
+            if (after <= before) return viewport()->update();
+            const QRect first = visualRect(model()->index(before, 0));
+            viewport()->update(0, first.top(), viewport()->width(), viewport()->height() - first.top());
+        });
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (!event->matches(QKeySequence::Copy)) return QTableView::keyPressEvent(event);
@@ -64,7 +82,41 @@ protected:
     }
 };
 
-QTableView* View(QWidget* parent, QAbstractItemModel* model) {
+// One line of text a cell, laid out once and kept: shaping every text anew at each paint was most of the
+// view's cost.
+class TLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        const int margin = option.fontMetrics.averageCharWidth() / 2;
+        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& text = Laid(index.data().toString(), option.font, room.width());
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        painter->drawStaticText(room.left(), room.top() + (room.height() - option.fontMetrics.height()) / 2,
+                                text);
+    }
+
+private:
+    // The text as it fits the width, cut short with an ellipsis where it does not.
+    const QStaticText& Laid(const QString& text, const QFont& font, int width) const {
+        const QString key = QString::number(width) + QLatin1Char(' ') + font.key() + QLatin1Char('\n') + text;
+        if (QStaticText* laid = FLaid.object(key)) return *laid;
+        auto* laid = new QStaticText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+        laid->setTextFormat(Qt::PlainText);
+        laid->prepare(QTransform(), font);
+        FLaid.insert(key, laid);
+        return *laid;
+    }
+    // Enough for the rows a tall window shows, with their widths before and after a resize.
+    mutable QCache<QString, QStaticText> FLaid{512};
+};
+
+TRowsView* View(QWidget* parent, QAbstractItemModel* model) {
     auto* view = new TRowsView(parent);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,9 +138,12 @@ TNotebookWindow::TNotebookWindow(TNotebook& notebook, QWidget* lab, QString labT
     FTableModel = new TNotebookTableModel(notebook, this);
 
     auto* layout = new QVBoxLayout(this);
-    FEntries = View(this, FEntriesModel);
+    TRowsView* entries = View(this, FEntriesModel);
+    entries->DrawOnlyRowsAdded();
+    FEntries = entries;
     FEntries->setObjectName(QStringLiteral("NotebookEntries"));
     FEntries->verticalHeader()->hide();
+    FEntries->setItemDelegate(new TLineDelegate(FEntries));
     FEntries->horizontalHeader()->setSectionResizeMode(TNotebookEntriesModel::TimeColumn, QHeaderView::Fixed);
     FEntries->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(FEntries, 1);
@@ -112,7 +167,6 @@ TNotebookWindow::TNotebookWindow(TNotebook& notebook, QWidget* lab, QString labT
     layout->addLayout(buttons);
 
     Retranslate();
-    SetZoom(1);
 }
 
 // The lab window deletes it before the notebook goes; a window deleted while shown is told no hide.
@@ -129,6 +183,7 @@ void TNotebookWindow::Retranslate() {
     FPdf->setText(Text(QT_TRANSLATE_NOOP("TNotebook", "Εξαγωγή PDF…")));
     FEntriesModel->headerDataChanged(Qt::Horizontal, 0, TNotebookEntriesModel::ColumnCount - 1);
     FTableModel->Refresh();
+    SetZoom(FZoom);
 }
 
 void TNotebookWindow::SetZoom(int zoom) {
@@ -143,8 +198,12 @@ void TNotebookWindow::SetZoom(int zoom) {
         view->verticalHeader()->setDefaultSectionSize(row);
         view->setIconSize(QSize(metrics.ascent(), metrics.ascent()));
     }
-    FEntries->setColumnWidth(TNotebookEntriesModel::TimeColumn,
-                             metrics.horizontalAdvance(QStringLiteral("000:00")) + 8 * zoom);
+    const QString widest[] = {QStringLiteral("000:00"),
+                              TNotebookEntriesModel::Header(TNotebookEntriesModel::TimeColumn)};
+    int time = 0;
+    for (const QString& text : widest)
+        time = std::max(time, metrics.horizontalAdvance(text));
+    FEntries->setColumnWidth(TNotebookEntriesModel::TimeColumn, time + 12 * zoom);
     FTable->setFixedHeight(FTable->horizontalHeader()->sizeHint().height() + TNotebook::TableRows * row +
                            2 * FTable->frameWidth());
     if (before != zoom) resize(size() * zoom / before);

@@ -104,7 +104,7 @@ private slots:
         SetTimerService(nullptr);
     }
 
-    // Tab goes through the three tool buttons and then the bench's items, Shift+Tab back; Space presses a
+    // Tab goes through the four tool buttons and then the bench's items, Shift+Tab back; Space presses a
     // button.
     void tabGoesThroughTheStripAndTheBench() {
         Open(true);
@@ -114,12 +114,16 @@ private slots:
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->HelpButton());
         Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->NotebookButton());
+        Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->BenchView()->Surface());
         QCOMPARE(Bench()->KeyFocus(), Bench()->Controls().front());
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->CleanButton());
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form->BenchView()->Surface());
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form->NotebookButton());
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form->HelpButton());
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
