@@ -3,6 +3,27 @@
 
 #include "Notebook.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// A square of the colour with a grey frame, so that a colourless or white solution shows too; at each
+// zoom factor its own size, so that it is never smoothed.
+QIcon Swatch(const QColor& colour) {
+    QIcon icon;
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        QPixmap square(TNotebookTableModel::SwatchSize * zoom, TNotebookTableModel::SwatchSize * zoom);
+        square.fill(Qt::gray);
+        QPainter(&square).fillRect(square.rect().adjusted(zoom, zoom, -zoom, -zoom), colour);
+        icon.addPixmap(square);
+    }
+    return icon;
+}
+
+} // namespace
+
 TNotebookTableModel::TNotebookTableModel(const TNotebook& notebook, QObject* parent)
     : QAbstractTableModel(parent), FNotebook(notebook) {}
 
@@ -22,8 +43,7 @@ QVariant TNotebookTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         return TNotebook::CellText(cell);
     case Qt::DecorationRole:
-        // The item view draws a colour as a small square before the text.
-        if (cell.State != TNotebook::ECell::Untried && cell.Swatch.isValid()) return cell.Swatch;
+        if (cell.State != TNotebook::ECell::Untried && cell.Swatch.isValid()) return Swatch(cell.Swatch);
         return {};
     default:
         return {};

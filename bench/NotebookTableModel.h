@@ -8,6 +8,9 @@ class TNotebook;
 
 class TNotebookTableModel : public QAbstractTableModel {
 public:
+    // The colour's square, in pixels at 1x.
+    static constexpr int SwatchSize = 12;
+
     explicit TNotebookTableModel(const TNotebook& notebook, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int Width = 320;
+constexpr int Width = 440;
 
 QString Text(const char* text) {
     return QCoreApplication::translate("TNotebook", text);
@@ -75,6 +75,14 @@ public:
     }
 
 protected:
+    // A view that shows the last row goes on showing it as rows come and as it is laid out or resized; one
+    // scrolled back to read stays where it is.
+    void updateGeometries() override {
+        const QScrollBar* bar = verticalScrollBar();
+        const bool atEnd = bar->value() == bar->maximum();
+        QTableView::updateGeometries();
+        if (atEnd) verticalScrollBar()->setValue(bar->maximum());
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (!event->matches(QKeySequence::Copy)) return QTableView::keyPressEvent(event);
         const QString text = SelectedRows(*this);
@@ -194,17 +202,17 @@ void TNotebookWindow::SetZoom(int zoom) {
     setFont(zoomed);
     const QFontMetrics metrics(zoomed);
     const int row = metrics.height() + 4 * zoom;
-    for (QTableView* view : {FEntries, FTable}) {
-        view->verticalHeader()->setDefaultSectionSize(row);
-        view->setIconSize(QSize(metrics.ascent(), metrics.ascent()));
-    }
+    FEntries->verticalHeader()->setDefaultSectionSize(row);
+    FTable->verticalHeader()->setDefaultSectionSize(row);
+    FTable->setIconSize(QSize(TNotebookTableModel::SwatchSize, TNotebookTableModel::SwatchSize) * zoom);
     const QString widest[] = {QStringLiteral("000:00"),
                               TNotebookEntriesModel::Header(TNotebookEntriesModel::TimeColumn)};
     int time = 0;
     for (const QString& text : widest)
         time = std::max(time, metrics.horizontalAdvance(text));
     FEntries->setColumnWidth(TNotebookEntriesModel::TimeColumn, time + 12 * zoom);
-    FTable->setFixedHeight(FTable->horizontalHeader()->sizeHint().height() + TNotebook::TableRows * row +
+    FTable->setFixedHeight(FTable->horizontalHeader()->sizeHint().height() +
+                           TNotebook::TableRows * FTable->verticalHeader()->defaultSectionSize() +
                            2 * FTable->frameWidth());
     if (before != zoom) resize(size() * zoom / before);
 }
@@ -227,10 +235,7 @@ void TNotebookWindow::Listen(bool listen) {
         FNotebook.OnReset = nullptr;
         return;
     }
-    FNotebook.OnEntryAdded = [this](int) {
-        FEntriesModel->EntryAdded();
-        FEntries->scrollToBottom();
-    };
+    FNotebook.OnEntryAdded = [this](int) { FEntriesModel->EntryAdded(); };
     FNotebook.OnCellChanged = [this](int row, int column) { FTableModel->CellChanged(row, column); };
     FNotebook.OnReset = [this] {
         FEntriesModel->Refresh();

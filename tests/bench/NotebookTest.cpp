@@ -92,7 +92,10 @@ private slots:
         QCOMPARE(table->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("Θειικός χαλκός"));
         QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Αιθανόλη"));
         QCOMPARE(Cell(table, 2, 1), QStringLiteral("διαλύεται λίγο, καφέ"));
-        QCOMPARE(table->model()->index(2, 1).data(Qt::DecorationRole).value<QColor>(), QColor(128, 64, 0));
+        const QImage swatch =
+            table->model()->index(2, 1).data(Qt::DecorationRole).value<QIcon>().pixmap(24).toImage();
+        QCOMPARE(swatch.pixelColor(12, 12), QColor(128, 64, 0));
+        QCOMPARE(swatch.pixelColor(0, 0), QColor(Qt::gray));
         QVERIFY(Cell(table, 1, 0).isEmpty());
 
         notebook.Add(Entry(3600, "Ζύγιση"));
@@ -101,15 +104,21 @@ private slots:
         QCOMPARE(Cell(entries, 2, 0), QStringLiteral("60:00"));
         QCOMPARE(Cell(table, 1, 0), QStringLiteral("δεν διαλύεται, λευκό"));
 
+        // A long lesson: the newest entry stays in sight.
+        for (int i = 0; i < 60; ++i)
+            notebook.Add(Entry(3600 + i, "Ανάδευση"));
+        QCoreApplication::processEvents();
+        QVERIFY(entries->viewport()->rect().contains(entries->visualRect(entries->model()->index(62, 1))));
+
         QTest::keyClick(Window(), Qt::Key_F9);
         QVERIFY(!Window()->isVisible());
         QVERIFY(!notebook.OnEntryAdded && !notebook.OnCellChanged && !notebook.OnReset);
-        notebook.Add(Entry(3601, "Ανάδευση"));
-        QCOMPARE(entries->model()->rowCount(), 3);
+        notebook.Add(Entry(3700, "Ζύγιση"));
+        QCOMPARE(entries->model()->rowCount(), 63);
 
         form->NotebookButton()->click();
         QVERIFY(Window()->isVisible());
-        QCOMPARE(entries->model()->rowCount(), 4);
+        QCOMPARE(entries->model()->rowCount(), 64);
         notebook.Clear();
         QCOMPARE(entries->model()->rowCount(), 0);
         QVERIFY(Cell(table, 2, 1).isEmpty());
