@@ -98,7 +98,9 @@ QString THelpWindow::KeysText() const {
         "δέχεται· Enter: άδειασμα, ζύγισμα, ανάδευση ή πέταγμα· Esc: επιστροφή\n"
         "Delete: στον κάδο απορριμμάτων\n"
         "Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου\n"
-        "F1: αυτή η βοήθεια · Ctrl+Q, Ctrl+W: κλείσιμο");
+        "F1: αυτή η βοήθεια · F9: το σημειωματάριο εργαστηρίου · Ctrl+C σε αυτό: αντιγραφή των επιλεγμένων "
+        "γραμμών\n"
+        "Ctrl+Q, Ctrl+W: κλείσιμο");
 }
 
 QString THelpWindow::AboutText() const {
