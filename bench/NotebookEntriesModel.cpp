@@ -41,10 +41,8 @@ QVariant TNotebookEntriesModel::headerData(int section, Qt::Orientation orientat
 }
 
 void TNotebookEntriesModel::EntryAdded() {
-    const int rows = static_cast<int>(FNotebook.Entries().size());
-    if (rows <= FRows) return Refresh();
-    beginInsertRows({}, FRows, rows - 1);
-    FRows = rows;
+    beginInsertRows({}, FRows, FRows);
+    ++FRows;
     endInsertRows();
 }
 

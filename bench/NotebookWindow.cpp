@@ -4,31 +4,23 @@
 #include "Notebook.h"
 #include "NotebookEntriesModel.h"
 #include "NotebookExport.h"
+#include "NotebookRowsView.h"
 #include "NotebookTableModel.h"
 #include "ZoomFit.h"
 
 #include "platform/Messages.h"
 
-#include <QCache>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStaticText>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace {
@@ -39,93 +31,8 @@ QString Text(const char* text) {
     return QCoreApplication::translate("TNotebook", text);
 }
 
-// The selected rows as tab-separated lines, a row's header first where it shows one.
-QString SelectedRows(const QTableView& view) {
-    const QAbstractItemModel* model = view.model();
-    std::set<int> rows;
-    for (const QModelIndex& index : view.selectionModel()->selectedIndexes())
-        rows.insert(index.row());
-    QString text;
-    for (int row : rows) {
-        QStringList cells;
-        if (!view.verticalHeader()->isHidden()) cells << model->headerData(row, Qt::Vertical).toString();
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells << model->index(row, column).data().toString();
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
-}
-
-// Copies whole selected rows where an item view copies only its current cell.
-class TRowsView : public QTableView {
-public:
-    using QTableView::QTableView;
-
-    // A row added draws that row and the scroll moves the rest, where the table would draw all it shows
-    // again at each entry.
-    void DrawOnlyRowsAdded() {
-        disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
-        connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, [this](int before, int after) {
-            updateGeometries();
-            verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
-            if (after <= before) return viewport()->update();
-            const QRect first = visualRect(model()->index(before, 0));
-            viewport()->update(0, first.top(), viewport()->width(), viewport()->height() - first.top());
-        });
-    }
-
-protected:
-    // A view that shows the last row goes on showing it as rows come and as it is laid out or resized; one
-    // scrolled back to read stays where it is.
-    void updateGeometries() override {
-        const QScrollBar* bar = verticalScrollBar();
-        const bool atEnd = bar->value() == bar->maximum();
-        QTableView::updateGeometries();
-        if (atEnd) verticalScrollBar()->setValue(bar->maximum());
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!event->matches(QKeySequence::Copy)) return QTableView::keyPressEvent(event);
-        const QString text = SelectedRows(*this);
-        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
-    }
-};
-
-// One line of text a cell, laid out once and kept: shaping every text anew at each paint was most of the
-// view's cost.
-class TLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const bool selected = option.state & QStyle::State_Selected;
-        if (selected) painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
-        const int margin = option.fontMetrics.averageCharWidth() / 2;
-        const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
-        const QStaticText& text = Laid(index.data().toString(), option.font, room.width());
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(option.font);
-        painter->drawStaticText(room.left(), room.top() + (room.height() - option.fontMetrics.height()) / 2,
-                                text);
-    }
-
-private:
-    // The text as it fits the width, cut short with an ellipsis where it does not.
-    const QStaticText& Laid(const QString& text, const QFont& font, int width) const {
-        const QString key = QString::number(width) + QLatin1Char(' ') + font.key() + QLatin1Char('\n') + text;
-        if (QStaticText* laid = FLaid.object(key)) return *laid;
-        auto* laid = new QStaticText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
-        laid->setTextFormat(Qt::PlainText);
-        laid->prepare(QTransform(), font);
-        FLaid.insert(key, laid);
-        return *laid;
-    }
-    // Enough for the rows a tall window shows, with their widths before and after a resize.
-    mutable QCache<QString, QStaticText> FLaid{512};
-};
-
-TRowsView* View(QWidget* parent, QAbstractItemModel* model) {
-    auto* view = new TRowsView(parent);
+TNotebookRowsView* View(QWidget* parent, QAbstractItemModel* model) {
+    auto* view = new TNotebookRowsView(parent);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -146,12 +53,12 @@ TNotebookWindow::TNotebookWindow(TNotebook& notebook, QWidget* lab, QString labT
     FTableModel = new TNotebookTableModel(notebook, this);
 
     auto* layout = new QVBoxLayout(this);
-    TRowsView* entries = View(this, FEntriesModel);
+    TNotebookRowsView* entries = View(this, FEntriesModel);
     entries->DrawOnlyRowsAdded();
+    entries->DrawTextsLaidOutOnce();
     FEntries = entries;
     FEntries->setObjectName(QStringLiteral("NotebookEntries"));
     FEntries->verticalHeader()->hide();
-    FEntries->setItemDelegate(new TLineDelegate(FEntries));
     FEntries->horizontalHeader()->setSectionResizeMode(TNotebookEntriesModel::TimeColumn, QHeaderView::Fixed);
     FEntries->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(FEntries, 1);
@@ -159,7 +66,6 @@ TNotebookWindow::TNotebookWindow(TNotebook& notebook, QWidget* lab, QString labT
     FTable->setObjectName(QStringLiteral("NotebookTable"));
     FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     FTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FTable->setVisible(notebook.HasTable());
     layout->addWidget(FTable);
 
     auto* buttons = new QHBoxLayout;

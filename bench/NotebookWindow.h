@@ -19,7 +19,6 @@ public:
 
     QTableView* EntriesView() const { return FEntries; }
     QTableView* TableView() const { return FTable; }
-    TNotebookEntriesModel* EntriesModel() const { return FEntriesModel; }
 
     // Its text grows with the lab window's zoom factor, as the lab window's does.
     void SetZoom(int zoom);
