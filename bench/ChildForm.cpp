@@ -8,6 +8,7 @@
 #include "LanguageChoice.h"
 #include "NoteTaker.h"
 #include "Notebook.h"
+#include "NotebookWindow.h"
 #include "ReagentContainer.h"
 #include "UndoHistory.h"
 #include "WastesBox.h"
@@ -75,6 +76,8 @@ const TToolRow ToolRows[] = {
     {"RedoSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Επανάληψη"),
      [](TChildForm& form) { form.Undo()->Redo(); },
      [](const TChildForm& form) { return form.Undo()->CanRedo(); }},
+    {"NotebookSB", 32, QT_TRANSLATE_NOOP("TChildForm", "Σημειωματάριο εργαστηρίου"),
+     [](TChildForm& form) { form.ToggleNotebook(); }},
 };
 
 // A picture with its white pixels left out, for buttons and menu entries; magnified only pixel by pixel,
@@ -179,6 +182,10 @@ TChildForm::TChildForm(TLabSetup setup, QWidget* parent)
         addAction(action);
     };
     keyAction({Qt::Key_F1}, [this] { ShowHelp(); });
+    FNotebookKey = new QAction(this);
+    FNotebookKey->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(FNotebookKey, &QAction::triggered, this, [this] { ToggleNotebook(); });
+    addAction(FNotebookKey);
     FFileActions = new TBenchFileActions(*this);
     FUndo = new TUndoHistory(*this);
     FUndo->OnChecked = [this](bool changed) {
@@ -209,10 +216,21 @@ void TChildForm::ShowHelp() {
     FHelp->activateWindow();
 }
 
+void TChildForm::ToggleNotebook() {
+    if (!FNotebookWindow) {
+        FNotebookWindow = new TNotebookWindow(*FNotebook, this, FSetup.Title);
+        FNotebookWindow->SetZoom(FZoom);
+        // F9 hides it again from its own window too.
+        FNotebookWindow->addAction(FNotebookKey);
+    }
+    FNotebookWindow->setVisible(!FNotebookWindow->isVisible());
+}
+
 void TChildForm::ChooseLanguage(const QString& lang) {
     if (!LanguageChoice::Switch(lang)) return;
     Retranslate();
     if (FHelp) FHelp->Retranslate();
+    if (FNotebookWindow) FNotebookWindow->Retranslate();
 }
 
 // The items' hints are translated as they are shown; the bottles and boxes on the bench take the labels of
@@ -269,6 +287,8 @@ QToolButton* TChildForm::ToolButton(const char* name) const {
 
 // Its bench goes with it, and with the bench every transfer: the sound they started must not go on.
 TChildForm::~TChildForm() {
+    // Before the notebook it listens to.
+    delete FNotebookWindow;
     delete FBenchView;
     FBenchView = nullptr;
     PlaySound(nullptr);
@@ -418,6 +438,7 @@ void TChildForm::ApplyZoom() {
     QToolTip::setFont(ZoomedFont());
     if (FBenchView) FBenchView->SetZoom(z);
     if (FHelp) FHelp->SetZoom(ZoomedFont(), z);
+    if (FNotebookWindow) FNotebookWindow->SetZoom(z);
 }
 
 void TChildForm::OpenMaterialsMenu() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QMenu;
 class QStyle;
@@ -23,6 +24,7 @@ class TUndoHistory;
 class TAutosave;
 class TNotebook;
 class TNoteTaker;
+class TNotebookWindow;
 
 class TChildForm : public QWidget {
 public:
@@ -37,6 +39,7 @@ public:
     QToolButton* CleanButton() const { return ToolButton("CleanSB"); }
     QToolButton* SubstancesButton() const { return ToolButton("SubstancesSB"); }
     QToolButton* HelpButton() const { return ToolButton("HelpSB"); }
+    QToolButton* NotebookButton() const { return ToolButton("NotebookSB"); }
     // The tool strip's buttons from the top down.
     const std::vector<QToolButton*>& ToolButtons() const { return FButtons; }
     // Enables and disables the buttons that can be pressed only at times (undo, redo) as the bench is now.
@@ -57,6 +60,9 @@ public:
     TAutosave* Autosave() const { return FAutosave; }
     // The lab notebook: kept by the window, so it outlives a cleared bench.
     TNotebook& Notebook() const { return *FNotebook; }
+    // F9 and the notebook button: the notebook's window beside this one, made when first asked for.
+    void ToggleNotebook();
+    TNotebookWindow* NotebookWindow() const { return FNotebookWindow; }
     // Opens the materials menu 2 pixels right of the tool strip and 2 below the top of its button.
     void OpenMaterialsMenu();
     QPoint MaterialsMenuPosition() const;
@@ -106,6 +112,8 @@ private:
     TAutosave* FAutosave = nullptr;
     std::unique_ptr<TNotebook> FNotebook;
     std::unique_ptr<TNoteTaker> FNoteTaker;
+    TNotebookWindow* FNotebookWindow = nullptr;
+    QAction* FNotebookKey = nullptr;
     int FZoom = 1;
     bool FShownOnce = false;
     bool FFrameFitted = false;

@@ -123,7 +123,9 @@ QString THelpWindow::KeysText() const {
         "Ctrl+S: αποθήκευση του πάγκου σε αρχείο · Ctrl+Shift+S: με άλλο όνομα · Ctrl+O: άνοιγμα αρχείου\n"
         "Ctrl+Z: αναίρεση · Ctrl+Shift+Z, Ctrl+Y: επανάληψη\n"
         "Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου\n"
-        "F1: αυτή η βοήθεια · Ctrl+Q, Ctrl+W: κλείσιμο");
+        "F1: αυτή η βοήθεια · F9: το σημειωματάριο εργαστηρίου · Ctrl+C σε αυτό: αντιγραφή των επιλεγμένων "
+        "γραμμών\n"
+        "Ctrl+Q, Ctrl+W: κλείσιμο");
 }
 
 QString THelpWindow::AboutText() const {

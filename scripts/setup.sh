@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the labs need to build and run, when any is missing; with --tests also
-# what the tests use (reuse checks the licensing, man-db the manual pages), with --package what making
-# and checking the Debian package uses, with --benchmarks what the benchmarks that drive a virtual X
-# server use, with --windows what cross-building the Windows release from Debian's sources and testing it
-# under Wine uses.
+# what the tests use (reuse checks the licensing, man-db the manual pages, poppler-utils reads the
+# notebook's PDF), with --package what making and checking the Debian package uses, with --benchmarks
+# what the benchmarks that drive a virtual X server use, with --windows what cross-building the Windows
+# release from Debian's sources and testing it under Wine uses.
 # Run as root it calls apt-get itself; otherwise it prints the command to run and fails.
 set -euo pipefail
 
@@ -11,7 +11,7 @@ packages=(cmake g++ make ninja-build qt6-base-dev qt6-multimedia-dev libqt6multi
           qt6-tools-dev qt6-l10n-tools libgl-dev libpng-dev fonts-dejavu-core fonts-liberation2)
 for wish in "$@"; do
     case $wish in
-        --tests) packages+=(appstream desktop-file-utils shared-mime-info clang-format reuse man-db) ;;
+        --tests) packages+=(appstream desktop-file-utils shared-mime-info clang-format reuse man-db poppler-utils) ;;
         --package) packages+=(dpkg-dev lintian reuse) ;;
         --benchmarks) packages+=(xvfb xdotool x11-utils) ;;
         --windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev nsis wine wine64 zip icoutils

@@ -481,6 +481,10 @@
         <translation>Lab bench</translation>
     </message>
     <message>
+        <source>Σημειωματάριο εργαστηρίου</source>
+        <translation>Lab notebook</translation>
+    </message>
+    <message>
         <source>Αποθήκευση πάγκου</source>
         <translation>Save the bench</translation>
     </message>
@@ -527,6 +531,10 @@
         <translation>About</translation>
     </message>
     <message>
+        <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Έκδοση %2&lt;/p&gt;&lt;p&gt;Ελεύθερο λογισμικό με την άδεια GNU General Public License, έκδοση 3 ή νεότερη (GPL-3.0-or-later): μπορείτε να το μοιράζεστε και να το αλλάζετε με τους όρους της.&lt;/p&gt;&lt;p&gt;Τις εικόνες και τους ήχους τους σχεδίασαν και τους έφτιαξαν τα εργαλεία του ίδιου του έργου (tools/artwork), με την ίδια άδεια.&lt;/p&gt;&lt;p&gt;Χρησιμοποιεί τη Qt %3 με την άδεια GNU LGPL.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share and change it under its terms.&lt;/p&gt;&lt;p&gt;The pictures and sounds were drawn and made by the project&apos;s own tools (tools/artwork), under the same licence.&lt;/p&gt;&lt;p&gt;Uses Qt %3 under the GNU LGPL.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>Tab, Shift+Tab: το επόμενο ή το προηγούμενο κουμπί ή αντικείμενο του πάγκου
 Διάστημα ή Enter σε κουμπί: πάτημα του κουμπιού
 Βέλη: μετακίνηση του αντικειμένου κατά ένα σημείο, με Shift κατά δέκα
@@ -537,7 +545,8 @@ Delete: στον κάδο απορριμμάτων
 Ctrl+S: αποθήκευση του πάγκου σε αρχείο · Ctrl+Shift+S: με άλλο όνομα · Ctrl+O: άνοιγμα αρχείου
 Ctrl+Z: αναίρεση · Ctrl+Shift+Z, Ctrl+Y: επανάληψη
 Ctrl+συν, Ctrl+πλην, Ctrl+0: μεγέθυνση του παραθύρου
-F1: αυτή η βοήθεια · Ctrl+Q, Ctrl+W: κλείσιμο</source>
+F1: αυτή η βοήθεια · F9: το σημειωματάριο εργαστηρίου · Ctrl+C σε αυτό: αντιγραφή των επιλεγμένων γραμμών
+Ctrl+Q, Ctrl+W: κλείσιμο</source>
         <translation>Tab, Shift+Tab: the next or the previous button or item of the bench
 Space or Enter on a button: presses the button
 Arrows: move the item by one point, with Shift by ten
@@ -548,11 +557,75 @@ Delete: into the waste bin
 Ctrl+S: save the bench in a file · Ctrl+Shift+S: under another name · Ctrl+O: open a file
 Ctrl+Z: undo · Ctrl+Shift+Z, Ctrl+Y: redo
 Ctrl+plus, Ctrl+minus, Ctrl+0: magnify the window
-F1: this help · Ctrl+Q, Ctrl+W: close</translation>
+F1: this help · F9: the lab notebook · Ctrl+C in it: copies the selected rows
+Ctrl+Q, Ctrl+W: close</translation>
+    </message>
+</context>
+<context>
+    <name>TNotebook</name>
+    <message>
+        <source>διαλύεται</source>
+        <translation>dissolves</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Έκδοση %2&lt;/p&gt;&lt;p&gt;Ελεύθερο λογισμικό με την άδεια GNU General Public License, έκδοση 3 ή νεότερη (GPL-3.0-or-later): μπορείτε να το μοιράζεστε και να το αλλάζετε με τους όρους της.&lt;/p&gt;&lt;p&gt;Τις εικόνες και τους ήχους τους σχεδίασαν και τους έφτιαξαν τα εργαλεία του ίδιου του έργου (tools/artwork), με την ίδια άδεια.&lt;/p&gt;&lt;p&gt;Χρησιμοποιεί τη Qt %3 με την άδεια GNU LGPL.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later): you may share and change it under its terms.&lt;/p&gt;&lt;p&gt;The pictures and sounds were drawn and made by the project&apos;s own tools (tools/artwork), under the same licence.&lt;/p&gt;&lt;p&gt;Uses Qt %3 under the GNU LGPL.&lt;/p&gt;</translation>
+        <source>διαλύεται λίγο</source>
+        <translation>dissolves a little</translation>
+    </message>
+    <message>
+        <source>δεν διαλύεται</source>
+        <translation>does not dissolve</translation>
+    </message>
+    <message>
+        <source>Χρόνος</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Καταγραφή</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Το σημειωματάριο δεν αποθηκεύτηκε στο «%1»: %2.</source>
+        <translation>The notebook was not saved to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Τιμή</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Μονάδα</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Σημειωματάριο εργαστηρίου</source>
+        <translation>Lab notebook</translation>
+    </message>
+    <message>
+        <source>Καταγραφές</source>
+        <translation>Entries</translation>
+    </message>
+    <message>
+        <source>Πίνακας διαλυτότητας</source>
+        <translation>Solubility table</translation>
+    </message>
+    <message>
+        <source>Εξαγωγή CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Εξαγωγή PDF…</source>
+        <translation>Export PDF…</translation>
+    </message>
+    <message>
+        <source>Σημειωματάριο</source>
+        <translation>Notebook</translation>
+    </message>
+    <message>
+        <source>Πίνακες CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Έγγραφα PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
     <message>
         <source>Ο πάγκος επανέρχεται στην επόμενη εκκίνηση</source>

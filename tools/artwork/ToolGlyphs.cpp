@@ -1,6 +1,6 @@
 // The tool-strip glyphs: a straw broom (clear the bench), a group of glassware (the materials), a yellow
-// question mark on a blue disc (help), a diskette (save), an open folder (open) and a turning arrow each way
-// (undo, redo).
+// question mark on a blue disc (help), a diskette (save), an open folder (open), a turning arrow each way
+// (undo, redo) and a ruled notepad with a pencil (the notebook).
 #include "Artwork.h"
 #include "Palette.h"
 #include "Sketch.h"
@@ -124,6 +124,31 @@ TSketch TurningArrow() {
     return arrow;
 }
 
+TSketch Notepad() {
+    TSketch pad(32, 32);
+    // A yellow ruled page with a red margin, bound at the top by a spiral.
+    pad.Fill(4, 4, 24, 30, Palette::Yellow);
+    pad.Frame(3, 3, 25, 31, Palette::Black);
+    pad.Line(8, 4, 8, 30, Palette::Red);
+    for (int y = 10; y <= 28; y += 4)
+        pad.Line(4, y, 24, y, Palette::Navy);
+    for (int x = 6; x <= 22; x += 4) {
+        pad.Line(x, 1, x, 5, Palette::Black);
+        pad.Pixel(x + 1, 1, Palette::Black);
+        pad.Line(x + 1, 2, x + 1, 5, Palette::Gray);
+    }
+    // A pencil lying across the page's lower right, its point at the last line written.
+    pad.Line(30, 10, 18, 22, Palette::Red);
+    pad.Line(31, 11, 19, 23, Palette::Maroon);
+    pad.Line(29, 10, 18, 21, Palette::Red);
+    pad.Line(31, 8, 31, 9, Palette::Fuchsia);
+    pad.Line(30, 8, 30, 9, Palette::Fuchsia);
+    pad.Polygon({{18, 21}, {19, 23}, {15, 25}}, Palette::Olive, Palette::Olive);
+    pad.Pixel(15, 25, Palette::Black);
+    pad.Pixel(16, 25, Palette::Black);
+    return pad;
+}
+
 } // namespace
 
 void AddToolGlyphs(TPictures& pictures) {
@@ -134,4 +159,5 @@ void AddToolGlyphs(TPictures& pictures) {
     pictures.append({"OpenSB", OpenFolder().Image()});
     pictures.append({"UndoSB", TurningArrow().Image()});
     pictures.append({"RedoSB", TurningArrow().MirroredLeftRight().Image()});
+    pictures.append({"NotebookSB", Notepad().Image()});
 }
