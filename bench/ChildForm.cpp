@@ -322,6 +322,11 @@ void TChildForm::moveEvent(QMoveEvent* event) {
     if (FShownOnce && !FFrameFitted) FitOuterSize();
 }
 
+void TChildForm::MoveAside(QPoint offset) {
+    FFrameFitted = true;
+    move(pos() + offset);
+}
+
 // The outer size counts the window frame, where a window manager gives one; the window is centred on
 // the screen.
 void TChildForm::FitOuterSize() {

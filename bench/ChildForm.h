@@ -73,6 +73,9 @@ public:
     // The title names a factor above 1.
     int Zoom() const { return FZoom; }
     void SetZoom(int zoom);
+    // Moves the window by the offset, to make room beside it. The program's own placing ends the wait for
+    // a window manager's frame, so the window is not centred again.
+    void MoveAside(QPoint offset);
 
     // F1 and the help button: the help window, made when first asked for, at its guide.
     void ShowHelp();

@@ -52,7 +52,10 @@ QVariant TNotebookTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant TNotebookTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || !FNotebook.HasTable()) return {};
-    return orientation == Qt::Horizontal ? FNotebook.ColumnName(section) : FNotebook.RowName(section);
+    if (orientation == Qt::Vertical) return FNotebook.RowName(section);
+    // A liquid's common name in brackets goes under its name, so that both columns fit a narrow window.
+    QString name = FNotebook.ColumnName(section);
+    return name.replace(QStringLiteral(" ("), QStringLiteral("\n("));
 }
 
 void TNotebookTableModel::CellChanged(int row, int column) {

@@ -1,6 +1,7 @@
 // The lab notebook's window: its two item views, its copying and exports, and its listening while shown.
 #include "NotebookWindow.h"
 
+#include "ChildForm.h"
 #include "Notebook.h"
 #include "NotebookEntriesModel.h"
 #include "NotebookExport.h"
@@ -153,11 +154,13 @@ void TNotebookWindow::Listen(bool listen) {
     FEntries->scrollToBottom();
 }
 
-// Right of the lab window where the screen has room, else left of it, else over its right edge.
+// Right of the lab window where the screen has room, else left of it; where the two fit side by side only
+// with the lab window moved (a lab centred on a 1024-pixel projector), the lab window moves aside; else
+// over its right edge.
 void TNotebookWindow::PlaceBesideLab() {
     FPlaced = true;
-    const QWidget* lab = parentWidget();
-    const QRect outer = lab->frameGeometry();
+    QWidget* lab = parentWidget();
+    QRect outer = lab->frameGeometry();
     QSize size(Width * FZoom, lab->height());
     resize(size);
     const QScreen* screen = lab->screen();
@@ -166,7 +169,15 @@ void TNotebookWindow::PlaceBesideLab() {
     const QSize frame = frameGeometry().size() - this->size();
     size += frame;
     int x = outer.right() + 1;
-    if (x + size.width() > area.right() + 1) x = outer.left() - size.width();
+    const bool fitsRight = x + size.width() <= area.right() + 1;
+    const bool fitsLeft = outer.left() - size.width() >= area.left();
+    if (!fitsRight && !fitsLeft && outer.width() + size.width() <= area.width()) {
+        const int labLeft = area.left() + (area.width() - outer.width() - size.width()) / 2;
+        if (auto* form = dynamic_cast<TChildForm*>(lab)) form->MoveAside(QPoint(labLeft - outer.left(), 0));
+        outer = lab->frameGeometry();
+        x = outer.right() + 1;
+    } else if (!fitsRight)
+        x = outer.left() - size.width();
     if (x < area.left()) x = area.right() + 1 - size.width();
     move(KeptInside(QRect(QPoint(x, outer.top()), size), area));
 }

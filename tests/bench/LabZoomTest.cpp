@@ -5,6 +5,7 @@
 #include "bench/ChildForm.h"
 #include "bench/HelpWindow.h"
 #include "bench/LabOptions.h"
+#include "bench/NotebookWindow.h"
 #include "platform/Bench.h"
 #include "platform/BenchView.h"
 #include "platform/GraphicControl.h"
@@ -176,6 +177,29 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(help->Guide()->document()->defaultFont().pointSizeF(), plain);
         QCOMPARE(help->size(), QSize(640, 520));
+    }
+
+    // The notebook opens beside the lab window, not over it: on a 1024-pixel screen the centred lab window
+    // moves aside to make room; on a large screen it stays where it is.
+    void theNotebookOpensBesideTheLab_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("labMoves");
+        QTest::addRow("1024x768") << Small << true;
+        QTest::addRow("2560x1600") << Large << false;
+    }
+    void theNotebookOpensBesideTheLab() {
+        QFETCH(int, screen);
+        QFETCH(bool, labMoves);
+        auto form = Open(true, 1, screen);
+        const QRect available = QGuiApplication::screens().at(screen)->availableGeometry();
+        form->move(available.center() - QPoint(form->width() / 2, form->height() / 2));
+        const QPoint before = form->pos();
+        form->ToggleNotebook();
+        const QRect notebook = form->NotebookWindow()->frameGeometry();
+        QVERIFY(!notebook.intersects(form->frameGeometry()));
+        QVERIFY(available.contains(notebook));
+        QVERIFY(available.contains(form->frameGeometry()));
+        QCOMPARE(form->pos() != before, labMoves);
     }
 
     // On a screen too small for the factor asked for, the largest that fits is taken, the title names it,
