@@ -31,6 +31,13 @@
 
 namespace {
 
+// Shown and exposed, so that it draws what a pupil's screen would: a window not yet exposed composes no
+// frames of its items.
+void ShowOnScreen(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("the lab window was not exposed");
+}
+
 double ThreadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -55,6 +62,7 @@ double PourTickCpuMs() {
     TBenchAccessible::SetClock([&fixture] { return fixture.clock.Now(); });
     TBenchView view(nullptr);
     view.resize(800, 600);
+    ShowOnScreen(view);
     TBench& bench = *view.Bench();
     auto* beaker = new TGlass250ml(&bench);
     beaker->SetBounds(100, 100, beaker->Width(), beaker->Height());
@@ -96,7 +104,7 @@ double WindowPourTickCpuMs(bool autosave) {
     TBenchFixture fixture;
     QTemporaryDir folder;
     TSolutionForm form;
-    form.show();
+    ShowOnScreen(form);
     if (autosave) form.KeepAutosave(new TAutosave(form, folder.path(), OwnTimers()));
     TBenchItem* beaker = form.ChooseMenuEntry(0);
     Gestures::LeftDrag(*form.Bench(), beaker, 150, 120);
@@ -304,7 +312,7 @@ private slots:
     // time of one undo, which lays a whole bench out again.
     void undoStepsOfFiftyItems() {
         TSolutionForm form;
-        form.show();
+        ShowOnScreen(form);
         FillFiftyItems(form);
         form.Undo()->Check();
         for (int i = 0; i < 100; ++i)
@@ -323,7 +331,7 @@ private slots:
     void saveFiftyItems() {
         QTemporaryDir folder;
         TSolutionForm form;
-        form.show();
+        ShowOnScreen(form);
         FillFiftyItems(form);
         const QString path = folder.filePath(QStringLiteral("bench.solution"));
         std::vector<double> cpu;
@@ -342,7 +350,7 @@ private slots:
     void openFiftyItems() {
         QTemporaryDir folder;
         TSolutionForm form;
-        form.show();
+        ShowOnScreen(form);
         FillFiftyItems(form);
         const QString path = folder.filePath(QStringLiteral("bench.solution"));
         QVERIFY(form.FileActions()->SaveTo(path).isEmpty());

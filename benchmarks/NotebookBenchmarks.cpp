@@ -42,6 +42,9 @@ struct TWeighedBeaker {
 
     explicit TWeighedBeaker(bool noted) {
         view.resize(800, 600);
+        // Exposed, so that its items draw what a screen would show: a window not exposed composes no frames.
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view)) qFatal("the bench was not exposed");
         if (noted) notes.Attach(&bench);
         beaker->SetBounds(100, 100, beaker->Width(), beaker->Height());
         bottle->SetBounds(300, 10, bottle->Width(), bottle->Height());
