@@ -10,7 +10,10 @@ bin=$root/build-windows-tests/bin
 cache=${LABS_WINDOWS_CACHE:-$HOME/.cache/labs-windows}
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # The language a suite chooses is kept in the registry: none from an earlier run, none left behind.
-forget() { wine reg delete 'HKCU\Software\chemistrylabs' /f >/dev/null 2>&1 || true; }
+forget() { wine reg delete 'HKCU\Software\chemistrylabs' /f >/dev/null 2>&1 || true; forget_bench; }
+# The bench a lab started by a suite keeps by itself, in the user's LocalAppData: none from an earlier suite,
+# whose killed lab would leave its question for the next one's lab to wait on.
+forget_bench() { rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/chemistrylabs; }
 work=$(mktemp -d)
 trap 'forget; rm -rf "$work"' EXIT
 say() { echo "windows suites: $*"; }
@@ -25,6 +28,7 @@ declare -A skip=(
     [lab_options_test:qtsOwnOptionsPass]="it counts the options of Qt for X11"
     [lab_options_test:programAnswers]="it reads the program's UTF-8 in the ANSI code page, and its cases without a display are X11's"
     [platform_services_test:theProgramsFoldersComeInThatOrder]="it checks the Linux layout's sound folder; the Windows one is beside the program (windows-test.sh)"
+    [autosave_test:aLabKilledMidPourComesBack]="its lab is told where to keep its bench by XDG_STATE_HOME, Linux's; on Windows the folder is the user's LocalAppData, which a test cannot move"
     [readings_fit_test:fullSizeWhereItFits]="it counts the ink's pixels, and Qt's own FreeType here draws \"100,0\" a pixel wider than on Linux"
 )
 
@@ -58,6 +62,7 @@ for exe in *_test.exe; do
         skipped=$((skipped + 1))
         continue
     fi
+    forget_bench
     # The functions to run: all but those skipped here.
     functions=() left=()
     for key in "${!skip[@]}"; do [[ $key == "$suite:"* ]] && left+=("${key#*:}"); done
