@@ -100,7 +100,7 @@ void TNoteTaker::Transferred(TNotebook::EKind kind, const QString& what, TBenchI
     const QString from = NameOf(source);
     const QString into = NameOf(target);
     Write(kind, &target,
-          Tr(QT_TRANSLATE_NOOP("TNoteTaker", "%1 από %2 σε %3: %4 %5"))
+          Tr(QT_TRANSLATE_NOOP("TNoteTaker", "%2 → %3: %4 %5 (%1)"))
               .arg(InLanguage(what), from, into, shown, unit),
           ShownValue(shown), unit);
 }

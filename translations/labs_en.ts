@@ -647,8 +647,8 @@ Ctrl+Q, Ctrl+W: close</translation>
         <translation>The bench was cleared</translation>
     </message>
     <message>
-        <source>%1 από %2 σε %3: %4 %5</source>
-        <translation>%1 from %2 into %3: %4 %5</translation>
+        <source>%2 → %3: %4 %5 (%1)</source>
+        <translation>%2 → %3: %4 %5 (%1)</translation>
     </message>
 </context>
 <context>
