@@ -360,6 +360,8 @@ QByteArray WriteBenchFile(const TBenchSnapshot& snapshot) {
 // A quantity is written as its shortest exact text, which tells a negative zero from zero; a value is
 // written as a double.
 bool WrittenAlike(const TBenchSnapshot& a, const TBenchSnapshot& b) {
+    // Notebooks are not compared (undo's snapshots have none): two snapshots with one are told apart.
+    if (a.Notebook || b.Notebook) return false;
     const auto sameQuantities = [](const auto& x, const auto& y) {
         return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
             return p.first == q.first && p.second == q.second &&

@@ -1,5 +1,7 @@
 // Benchmarks of the work a lab does every 100 ms while material is poured or every 50 ms while the rod
 // stirs, of painting a full bench, and of keeping a bench (undo, the file, the autosave).
+#include "Timing.h"
+
 #include "bench/Autosave.h"
 #include "bench/BenchFileActions.h"
 #include "bench/ChildForm.h"
@@ -26,7 +28,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -36,12 +37,6 @@ namespace {
 void ShowOnScreen(QWidget& window) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) qFatal("the lab window was not exposed");
-}
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // The events told, over all runs.
@@ -113,11 +108,6 @@ double WindowPourTickCpuMs(bool autosave) {
     const double start = ThreadCpuMs();
     fixture.clock.Advance(190 * 100);
     return (ThreadCpuMs() - start) / 190;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Benchmarks of the lab notebook's cost to a bench at work: a pour tick with the notebook written and
 // without, and a whole short transfer, whose end writes the entries, with and without.
+#include "Timing.h"
+
 #include "bench/NoteTaker.h"
 #include "bench/Notebook.h"
 #include "bench/Reagents.h"
@@ -13,21 +15,9 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace {
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A bench with the beaker on a switched-on balance and the probe in it, as a lab window has it, with the
 // notebook written by its items or not.

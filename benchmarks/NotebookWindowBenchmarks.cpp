@@ -1,5 +1,7 @@
 // The cost of the lab notebook's window: ten pours on a shown lab window's bench, with the notebook's
 // window hidden and shown while entries arrive as the vessels' events would bring them.
+#include "Timing.h"
+
 #include "bench/Notebook.h"
 #include "bench/Reagents.h"
 #include "solutions/Glass250ml.h"
@@ -10,21 +12,9 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace {
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 constexpr int Pours = 10;
 constexpr int WarmUpTicks = 20;

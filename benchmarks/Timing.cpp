@@ -6,7 +6,19 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 double MedianMicros(const std::function<void()>& op, int runs, int warmUp) {
     for (int i = 0; i < warmUp; ++i)

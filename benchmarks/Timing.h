@@ -8,10 +8,17 @@
 #include "tests/support/BenchFixture.h"
 
 #include <functional>
+#include <vector>
 
 // The median wall-clock time of one run of op, in microseconds, after a warm-up; a median, because the
 // machine is shared and a few runs are always slow.
 double MedianMicros(const std::function<void()>& op, int runs = 300, int warmUp = 50);
+
+// The CPU time the calling thread has used so far, in milliseconds: what a tick costs, whatever else the
+// shared machine runs.
+double ThreadCpuMs();
+// The middle one of the values (the upper middle of an even number).
+double Median(std::vector<double> values);
 
 // The manual clock, a sound recorder and a message recorder in force while it lives.
 struct TRecordedServices {

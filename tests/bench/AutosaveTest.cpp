@@ -15,7 +15,9 @@
 #include "platform/Timers.h"
 #include "solutions/SolutionForm.h"
 #include "tests/random/BenchChecks.h"
+#include "tests/support/BenchFixture.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LabWindows.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -25,13 +27,6 @@
 #include <memory>
 
 namespace {
-
-TBenchItem* Add(TChildForm& form, const char* entry) {
-    const auto& menu = form.Setup().Menu;
-    for (std::size_t i = 0; i < menu.size(); ++i)
-        if (menu[i].Name == QLatin1String(entry)) return form.ChooseMenuEntry(static_cast<int>(i));
-    return nullptr;
-}
 
 QByteArray Read(const QString& path) {
     QFile file(path);
@@ -98,25 +93,19 @@ class AutosaveTest : public QObject {
     }
     // A beaker and water poured into it, the pour just started.
     void StartPour() {
-        TBenchItem* beaker = Add(*form, "CMGlass250ml");
+        TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml");
         Gestures::LeftDrag(Bench(), beaker, 150, 120);
-        TBenchItem* water = Add(*form, "CMWater");
+        TBenchItem* water = LabWindows::FromMenu(*form, "CMWater");
         Gestures::RightDragToPoint(Bench(), water, Gestures::Centre(beaker), false);
         QVERIFY(BeakerAndPour(Bench()).second);
     }
 
 private slots:
     void initTestCase() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
+        UseTestServices(clock, sound, messages);
         SetCurrentLab(TLab::Solutions);
     }
-    void cleanupTestCase() {
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
-    }
+    void cleanupTestCase() { UseDefaultServices(); }
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         messages.Shown.clear();
@@ -150,7 +139,7 @@ private slots:
     void everyFinishedActionIsWritten() {
         OpenWindow();
         QCOMPARE(autosave->Writes(), 1);
-        TBenchItem* beaker = Add(*form, "CMGlass250ml");
+        TBenchItem* beaker = LabWindows::FromMenu(*form, "CMGlass250ml");
         QCOMPARE(autosave->Writes(), 2);
         Gestures::LeftDrag(Bench(), beaker, 150, 120);
         QCOMPARE(autosave->Writes(), 3);
@@ -202,7 +191,7 @@ private slots:
     void theMarkTellsACloseFromAKill() {
         OpenWindow();
         QVERIFY(QFile::exists(Folder() + QStringLiteral("/running")));
-        Add(*form, "CMGlass250ml");
+        LabWindows::FromMenu(*form, "CMGlass250ml");
         autosave->Close();
         QVERIFY(!QFile::exists(Folder() + QStringLiteral("/running")));
         Kill();
@@ -218,7 +207,7 @@ private slots:
     // A second window of the same lab keeps nothing and leaves the first one's bench alone.
     void aSecondWindowKeepsNone() {
         OpenWindow();
-        Add(*form, "CMGlass250ml");
+        LabWindows::FromMenu(*form, "CMGlass250ml");
         const QByteArray first = Read(autosave->Path());
         TSolutionForm second;
         second.show();
@@ -226,7 +215,7 @@ private slots:
         second.KeepAutosave(other);
         QVERIFY(!other->Kept());
         QVERIFY(!other->Found());
-        Add(second, "CMWater");
+        LabWindows::FromMenu(second, "CMWater");
         QCOMPARE(other->Writes(), 0);
         QCOMPARE(Read(autosave->Path()), first);
     }
@@ -249,8 +238,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, items);
         OpenWindow();
-        Add(*form, "CMGlass250ml");
-        Add(*form, "CMWater");
+        LabWindows::FromMenu(*form, "CMGlass250ml");
+        LabWindows::FromMenu(*form, "CMWater");
         if (closed) autosave->Close();
         Kill();
         if (comesBack) {

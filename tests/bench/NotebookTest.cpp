@@ -7,15 +7,14 @@
 #include "bench/ChildForm.h"
 #include "bench/ItemReport.h"
 #include "bench/UndoHistory.h"
-#include "dissolving/MiscibilityForm.h"
 #include "platform/Bench.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
 #include "solutions/Balance.h"
-#include "solutions/SolutionForm.h"
 #include "tests/support/BenchFixture.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/LabWindows.h"
 
 #include "core/Substances.h"
 
@@ -29,17 +28,6 @@
 #include <memory>
 
 namespace {
-
-TBenchItem* Add(TChildForm& form, const QString& entry, int left, int top) {
-    const auto& menu = form.Setup().Menu;
-    for (std::size_t i = 0; i < menu.size(); ++i)
-        if (menu[i].Name == entry) {
-            TBenchItem* item = form.ChooseMenuEntry(static_cast<int>(i));
-            item->SetBounds(left, top, item->Width(), item->Height());
-            return item;
-        }
-    return nullptr;
-}
 
 TItemReport Report(const TBenchItem* item) {
     TItemReport report;
@@ -75,12 +63,7 @@ class NotebookTest : public QObject {
     }
     void Open(TLab lab) {
         form.reset();
-        SetCurrentLab(lab);
-        if (lab == TLab::Solutions)
-            form = std::make_unique<TSolutionForm>();
-        else
-            form = std::make_unique<TMiscibilityForm>();
-        form->show();
+        form = LabWindows::Open(lab);
     }
     void Pour(TBenchItem* source, TBenchItem* target, int ticks) {
         Gestures::RightDragToPoint(Bench(), source, Gestures::Centre(target), false);
@@ -93,9 +76,9 @@ class NotebookTest : public QObject {
         const auto entry = [](TMatterCode code) {
             return QString::fromUtf8(SubstanceOf(code)->Dissolving.MenuName);
         };
-        TBenchItem* tube = Add(*form, QStringLiteral("CMTube"), 200, 150);
-        TBenchItem* bottle = Add(*form, entry(liquid), 20, 20);
-        TBenchItem* box = Add(*form, entry(solid), 100, 20);
+        TBenchItem* tube = LabWindows::FromMenu(*form, QStringLiteral("CMTube"), 200, 150);
+        TBenchItem* bottle = LabWindows::FromMenu(*form, entry(liquid), 20, 20);
+        TBenchItem* box = LabWindows::FromMenu(*form, entry(solid), 100, 20);
         Pour(bottle, tube, liquidTicks);
         Pour(box, tube, solidTicks);
         Run(60000);
@@ -103,28 +86,22 @@ class NotebookTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
+    void initTestCase() { UseTestServices(clock, sound, messages); }
     void cleanupTestCase() {
         form.reset();
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
+        UseDefaultServices();
     }
 
     // 50 ml of water measured in the cylinder, poured into a beaker on the balance, salt added with the
     // probe in: every transfer and settled reading is noted once, with the number the display showed.
     void solutionsEntriesAreWhatTheDisplaysShowed() {
         Open(TLab::Solutions);
-        TBenchItem* cylinder = Add(*form, QStringLiteral("CMCylinder"), 20, 150);
-        TBenchItem* water = Add(*form, QStringLiteral("CMWater"), 20, 20);
-        TBenchItem* balance = Add(*form, QStringLiteral("CMBalance"), 250, 250);
-        TBenchItem* beaker = Add(*form, QStringLiteral("CMGlass250ml"), 120, 20);
-        TBenchItem* probe = Add(*form, QStringLiteral("CMPycnometer"), 400, 20);
-        TBenchItem* salt = Add(*form, QStringLiteral("CMSalt"), 400, 150);
+        TBenchItem* cylinder = LabWindows::FromMenu(*form, QStringLiteral("CMCylinder"), 20, 150);
+        TBenchItem* water = LabWindows::FromMenu(*form, QStringLiteral("CMWater"), 20, 20);
+        TBenchItem* balance = LabWindows::FromMenu(*form, QStringLiteral("CMBalance"), 250, 250);
+        TBenchItem* beaker = LabWindows::FromMenu(*form, QStringLiteral("CMGlass250ml"), 120, 20);
+        TBenchItem* probe = LabWindows::FromMenu(*form, QStringLiteral("CMPycnometer"), 400, 20);
+        TBenchItem* salt = LabWindows::FromMenu(*form, QStringLiteral("CMSalt"), 400, 150);
         QCOMPARE(Notes().Entries().size(), std::size_t(6));
         QCOMPARE(Last().Kind, TNotebook::EKind::Added);
 
@@ -242,7 +219,7 @@ private slots:
         QCOMPARE(TNotebook::CellText(opened.Cells[3]), TNotebook::CellText(saved.Cells[3]));
         QCOMPARE(opened.Seconds, saved.Seconds);
         // New items get numbers past those the file's entries name.
-        TBenchItem* tube = Add(*form, QStringLiteral("CMTube"), 10, 10);
+        TBenchItem* tube = LabWindows::FromMenu(*form, QStringLiteral("CMTube"), 10, 10);
         QCOMPARE(Last().ItemId, tube->NotebookNumber);
         QVERIFY(tube->NotebookNumber > saved.Entries.back().ItemId);
 
@@ -316,8 +293,8 @@ private slots:
     // An entry alone is no step of undo, and undo takes no entry back: the notebook records what was done.
     void undoLeavesTheNotebook() {
         Open(TLab::Solutions);
-        TBenchItem* beaker = Add(*form, QStringLiteral("CMGlass250ml"), 100, 100);
-        TBenchItem* water = Add(*form, QStringLiteral("CMWater"), 20, 20);
+        TBenchItem* beaker = LabWindows::FromMenu(*form, QStringLiteral("CMGlass250ml"), 100, 100);
+        TBenchItem* water = LabWindows::FromMenu(*form, QStringLiteral("CMWater"), 20, 20);
         Pour(water, beaker, 20);
         // Clicked, it comes to the front: that is a step of its own.
         Gestures::LeftClick(Bench(), beaker);

@@ -2,14 +2,15 @@
 // it shows what the notebook holds and follows it only while shown, copies rows as text, reaches a screen
 // reader row by row, and writes CSV with the desktop's separators and a PDF.
 #include "bench/NotebookWindow.h"
+#include "bench/ChildForm.h"
 #include "bench/Notebook.h"
 #include "bench/NotebookEntriesModel.h"
 #include "bench/NotebookExport.h"
-#include "dissolving/MiscibilityForm.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
-#include "solutions/SolutionForm.h"
+#include "tests/support/BenchFixture.h"
+#include "tests/support/LabWindows.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -56,22 +57,11 @@ class NotebookWindowTest : public QObject {
     TNotebookWindow* Window() const { return form->NotebookWindow(); }
 
 private slots:
-    void initTestCase() {
-        SetSoundService(&sound);
-        SetMessageService(&messages);
-        SetTimerService(&clock);
-    }
-    void cleanupTestCase() {
-        SetSoundService(nullptr);
-        SetMessageService(nullptr);
-        SetTimerService(nullptr);
-    }
+    void initTestCase() { UseTestServices(clock, sound, messages); }
+    void cleanupTestCase() { UseDefaultServices(); }
     void init() {
-        SetCurrentLab(TLab::Dissolving);
-        form = std::make_unique<TMiscibilityForm>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QCoreApplication::processEvents();
+        form = LabWindows::Open(TLab::Dissolving);
+        LabWindows::Activate(*form);
     }
     void cleanup() { form.reset(); }
 
@@ -127,9 +117,7 @@ private slots:
     // The solutions lab keeps no table, and the notebook's text grows with the lab window's zoom.
     void solutionsLabAndZoom() {
         form.reset();
-        SetCurrentLab(TLab::Solutions);
-        form = std::make_unique<TSolutionForm>();
-        form->show();
+        form = LabWindows::Open(TLab::Solutions);
         form->ToggleNotebook();
         QVERIFY(!Window()->TableView()->isVisible());
         const qreal points = Window()->font().pointSizeF();
